@@ -1,6 +1,7 @@
 #include "app/player_script_runner.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -225,7 +226,14 @@ bool PlayerScriptRunner::AnswerSkillChoice(int32_t button) {
     return true;
 }
 
-PlayerScriptRunner::PlayerScriptRunner(PlayerScript script) : script_(std::move(script)) {}
+PlayerScriptRunner::PlayerScriptRunner(PlayerScript script, WallClock wallClock)
+    : script_(std::move(script)), wallClock_(std::move(wallClock)) {
+    if (!wallClock_) {
+        wallClock_ = [] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        };
+    }
+}
 
 void PlayerScriptRunner::Fail(const PlayerScript::Action& action, const std::string& message) {
     state_ = State::Failed;
@@ -248,6 +256,7 @@ PlayerScriptRunner::State PlayerScriptRunner::Advance() {
         }
         const bool firstCall = !started_;
         started_ = true;
+        if (firstCall) startedAt_ = wallClock_();
         if (!firstCall) {
             waited_ += engine::Time::deltaTime();
             waitedUnscaled_ += engine::Time::unscaledDeltaTime();
@@ -324,7 +333,7 @@ bool PlayerScriptRunner::Perform(const PlayerScript::Action& action, bool firstC
             for (const std::string& name : action.targets) {
                 if (current == name) return true;
             }
-            if (waitedUnscaled_ >= waitLimit_) {
+            if (PastWaitLimit(waitLimit_)) {
                 Fail(action, "scene " + Names(action.targets) + " did not load within " +
                                  Seconds(waitLimit_) + " (the scene is " + Quoted(current) + ")");
                 return true;
@@ -370,7 +379,7 @@ bool PlayerScriptRunner::Perform(const PlayerScript::Action& action, bool firstC
                     return false;
                 }
             }
-            if (waitedUnscaled_ >= waitLimit_) {
+            if (PastWaitLimit(waitLimit_)) {
                 Fail(action, "no level-up choice to pick from within " + Seconds(waitLimit_));
                 return true;
             }
@@ -394,7 +403,7 @@ bool PlayerScriptRunner::Perform(const PlayerScript::Action& action, bool firstC
                 (blank != std::string::npos && RunConditionHolds(action.text.substr(blank + 1))))
                 return true;
             const float limit = action.hasLimit ? action.seconds : waitLimit_;
-            if (waitedUnscaled_ >= limit) {
+            if (PastWaitLimit(limit)) {
                 std::string named = action.text;
                 if (blank != std::string::npos) named.replace(blank, 1, " or ");
                 Fail(action, "the run's condition " + named + " did not hold within " + Seconds(limit));
@@ -406,7 +415,7 @@ bool PlayerScriptRunner::Perform(const PlayerScript::Action& action, bool firstC
             for (const std::string& path : action.targets) {
                 if (ActiveObject(path)) return true;
             }
-            if (waitedUnscaled_ >= waitLimit_) {
+            if (PastWaitLimit(waitLimit_)) {
                 Fail(action, Names(action.targets) + " did not become active within " + Seconds(waitLimit_));
                 return true;
             }
@@ -414,6 +423,11 @@ bool PlayerScriptRunner::Perform(const PlayerScript::Action& action, bool firstC
         }
     }
     return true;
+}
+
+bool PlayerScriptRunner::PastWaitLimit(float limit) const {
+    if (waitedUnscaled_ < limit) return false;
+    return wallClock_() - startedAt_ >= limit;
 }
 
 bool PlayerScriptRunner::HitsAim(const PlayerScript::Action& action) {

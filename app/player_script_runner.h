@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/player_script.h"
@@ -14,7 +15,9 @@ class PlayerScriptRunner {
 public:
     enum class State : int32_t { Running = 0, Finished = 1, Failed = 2 };
 
-    explicit PlayerScriptRunner(PlayerScript script);
+    // Seconds on a clock that runs in real time: the steady clock unless a test gives its own.
+    using WallClock = std::function<double()>;
+    explicit PlayerScriptRunner(PlayerScript script, WallClock wallClock = {});
 
     // Call once before each engine step.
     State Advance();
@@ -38,6 +41,11 @@ private:
     // Whether the action's point hits the object its comment aims at (or something inside it); fails
     // the script otherwise, naming what it hit and where the aimed object lies.
     bool HitsAim(const PlayerScript::Action& action);
+    // Whether a wait for something to come (a scene, an object, a choice, a run condition) is past its
+    // limit: both the frames' unscaled time and the wall clock must have passed it. A headless run
+    // plays its frames faster than real time while a server's reply comes in real time, so a limit
+    // on frame time alone would give up on a reply that is merely slow on a loaded machine.
+    bool PastWaitLimit(float limit) const;
 
     PlayerScript script_;
     size_t next_ = 0;
@@ -50,6 +58,8 @@ private:
     bool started_ = false;
     float waited_ = 0.0f;
     float waitedUnscaled_ = 0.0f;
+    WallClock wallClock_;
+    double startedAt_ = 0.0;
     int32_t framesLeft_ = 0;
     // The fight in progress: the living enemies last counted, the game time since one fell, the time
     // left of a step toward an enemy. The walk to a gate: the room it started in.

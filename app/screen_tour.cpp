@@ -169,7 +169,7 @@ bool OpenThroughItsOpener(PopupFade& popup) {
         // has that progress for the opening and its own again after.
         PlayerInfo* player = PlayerInfo::instance;
         if (!player) return false;
-        const int32_t progress = player->chapter_clear;
+        const int32_t progress = player->Record().chapter_clear;
         player->SetChapterClear(std::max(progress, kRaidProgress));
         raid->Open_Raid_Panel2();
         player->SetChapterClear(progress);
@@ -181,7 +181,7 @@ bool OpenThroughItsOpener(PopupFade& popup) {
 // The first key of the player's bag (an item a box could have given), or -1.
 int32_t FirstBagItem() {
     const PlayerInfo* player = PlayerInfo::instance;
-    return player && !player->invenItems.empty() ? player->invenItems.begin()->first : -1;
+    return player && !player->Record().invenItems.empty() ? player->Record().invenItems.begin()->first : -1;
 }
 
 // Opens the lobby's `popup` through the operation that fills it as the game shows it, where that
@@ -204,7 +204,7 @@ std::optional<std::function<void()>> OpenWithWhatItShows(LobbyManager& lobby, Po
     if (ShopManager* shop = lobby.shopManager.get(); shop && shop->result_hero_panel_parent.get() == &popup) {
         const PlayerInfo* player = PlayerInfo::instance;
         if (!player) return std::nullopt;
-        shop->Open_Result_Hero_Panel(1, 2, player->currentHeroIdx + 1);
+        shop->Open_Result_Hero_Panel(1, 2, player->Record().currentHeroIdx + 1);
         const engine::Ref<ShopManager> ref(shop);
         return [ref] {
             if (ref) ref->CloseHeroResultPanel();
@@ -246,22 +246,22 @@ std::optional<std::function<void()>> OpenWithWhatItShows(LobbyManager& lobby, Po
     // several talents' result the first three risen by one, as a multiple level-up shows them.
     if (AbilityManager* talents = AbilityManager::instance; talents && talents->popupFade.get() == &popup) {
         const PlayerInfo* player = PlayerInfo::instance;
-        if (!player || player->userAbilityLevelInfo.empty()) return std::nullopt;
-        talents->ShowResult(0, player->userAbilityLevelInfo[0] + 1);
+        if (!player || player->Record().userAbilityLevelInfo.empty()) return std::nullopt;
+        talents->ShowResult(0, player->Record().userAbilityLevelInfo[0] + 1);
         return [] {};
     }
     for (Level_Up_Multi_Manager* multi : engine::FindObjectsOfType<Level_Up_Multi_Manager>(true)) {
         if (multi->ability_result_panel.get() != &popup) continue;
         const PlayerInfo* player = PlayerInfo::instance;
         if (!player) return std::nullopt;
-        multi->ability_before_levels = player->userAbilityLevelInfo;
-        std::vector<int32_t> risen = player->userAbilityLevelInfo;
+        multi->ability_before_levels = player->Record().userAbilityLevelInfo;
+        std::vector<int32_t> risen = player->Record().userAbilityLevelInfo;
         for (size_t a = 0; a < risen.size() && a < 3; ++a) ++risen[a];
         multi->ShowAbilityResults(risen);
         const engine::Ref<Level_Up_Multi_Manager> ref(multi);
         return [ref] {
             if (ref && PlayerInfo::instance)
-                ref->ability_before_levels = PlayerInfo::instance->userAbilityLevelInfo;
+                ref->ability_before_levels = PlayerInfo::instance->Record().userAbilityLevelInfo;
         };
     }
     // The new players' board and its follow-up show their first day's reward, as that day's claim does.
@@ -275,8 +275,9 @@ std::optional<std::function<void()>> OpenWithWhatItShows(LobbyManager& lobby, Po
     // start shows it.
     if (lobby.topWeaponErrorPanel.get() == &popup) {
         const PlayerInfo* player = PlayerInfo::instance;
-        if (!player || player->playerAttackType < 1 || player->playerAttackType > 3) return std::nullopt;
-        lobby.LoadStage_Top(player->playerAttackType % 3 + 1);
+        if (!player || player->Record().playerAttackType < 1 || player->Record().playerAttackType > 3)
+            return std::nullopt;
+        lobby.LoadStage_Top(player->Record().playerAttackType % 3 + 1);
         return [] {};
     }
     return std::nullopt;
@@ -312,7 +313,7 @@ std::optional<std::function<void()>> OpenAsTheGameDoes(PopupFade& popup) {
     // seat the tour is sure of.
     for (SquareManager* plaza : engine::FindObjectsOfType<SquareManager>(true)) {
         if (plaza->heroInfoDetailPanel.get() != &popup || !PlayerInfo::instance) continue;
-        plaza->SetSelectedUserInfo(PlayerInfo::instance->userNickname);
+        plaza->SetSelectedUserInfo(PlayerInfo::instance->Record().userNickname);
         plaza->OpenSelectedHeroInfoDetail();
         return [] {};
     }
@@ -349,7 +350,7 @@ std::optional<std::function<void()>> OpenAsTheGameDoes(PopupFade& popup) {
     if (CharacterSelectManager* heroes = lobby->characterSelectManager.get();
         heroes && (heroes->heroDetailPanel.get() == &popup || heroes->skillPanel.get() == &popup)) {
         if (const PlayerInfo* player = PlayerInfo::instance)
-            heroes->TouchCharacterButton(player->currentHeroIdx);
+            heroes->TouchCharacterButton(player->Record().currentHeroIdx);
         if (heroes->heroDetailPanel.get() == &popup) {
             heroes->ShowHeroDetail();
         } else {
@@ -361,7 +362,7 @@ std::optional<std::function<void()>> OpenAsTheGameDoes(PopupFade& popup) {
     if (CharacterSelectManager* heroes = lobby->characterSelectManager.get();
         heroes && heroes->combine_hero_panel.get() == &popup && heroes->combine_hero) {
         if (const PlayerInfo* player = PlayerInfo::instance)
-            heroes->TouchCharacterButton(player->currentHeroIdx);
+            heroes->TouchCharacterButton(player->Record().currentHeroIdx);
         popup.FastOpen();
         heroes->combine_hero->Init_Combine_Hero();
         const engine::Ref<CharacterSelectManager> ref(heroes);
@@ -665,7 +666,7 @@ void VisitEventWindow(const ScreenTour::Step& step, SceneScreens& screens) {
 void ChooseAsTheLaunchDoes(const std::string& scene) {
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    if (scene == "Event_Stage" && player->selectedEventDifficulty < 0) {
+    if (scene == "Event_Stage" && player->Record().selectedEventDifficulty < 0) {
         player->SelectGameMode(1);
         player->SelectEventDifficulty(0);
     }

@@ -1,4 +1,5 @@
-// Navigation in a room of the game's size: building the mesh of a 12 x 20 room with 10 obstacles, and
+// Navigation in a room of the game's size: building the mesh of a 12 x 20 room with 10 obstacles (a
+// layout built before, and a new one), and
 // one crowd step of 60 agents walking across it, beside one step of a plain DetourCrowd with its
 // default settings, and with the crowd's own sample counts, walking the same agents to the same targets
 // on the same mesh; and how close the agents of a 60-agent crossing come, for both crowds.
@@ -183,6 +184,7 @@ struct PlainCrowd {
     }
 };
 
+// The same layout built again: after the first build the recent builds hand its mesh back.
 void BM_BuildRoomMesh(benchmark::State& state) {
     const engine::NavMeshBuildInput input = RoomWithObstacles();
     const engine::NavMeshBuildSettings settings;
@@ -200,8 +202,45 @@ void BM_BuildRoomMesh(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildRoomMesh)->Unit(benchmark::kMillisecond);
 
-// A rebuild through the engine with 60 agents walking: the build plus moving every agent onto the new
-// mesh and planning its path again.
+// A layout not built before in a room that was (as each room of a chapter run is: the same arena with
+// its own obstacles): one of the boxes turned by a new angle each time, so every build is a new mesh.
+void BM_BuildNewLayoutOfARoom(benchmark::State& state) {
+    const engine::NavMeshBuildSettings settings;
+    engine::NavMeshBuildInput input;
+    const engine::NavMeshBuildInput arena = [] {
+        engine::NavMeshBuildInput floor;
+        floor.AddFloor(Vector3(0.0f, 0.0f, 0.0f), Vector2(12.0f, 20.0f));
+        return floor;
+    }();
+    int64_t turn = 0;
+    int32_t polygons = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        input = arena;
+        ++turn;
+        for (int32_t i = 0; i < 10; ++i) {
+            const float x = -4.0f + 2.0f * static_cast<float>(i % 5);
+            const float z = (i < 5 ? -3.0f : 3.0f) + (i % 2 == 0 ? 0.0f : 1.0f);
+            const float yaw =
+                15.0f * static_cast<float>(i) + (i == 0 ? 1e-3f * static_cast<float>(turn) : 0.0f);
+            input.AddBox(Vector3(x, 0.5f, z), Vector3(1.0f, 1.0f, 1.0f),
+                         engine::Quaternion::Euler(0.0f, yaw, 0.0f), false);
+        }
+        state.ResumeTiming();
+        auto data = engine::NavMeshBuilder::Build(input, settings);
+        if (!data) {
+            state.SkipWithError("the room did not build");
+            return;
+        }
+        polygons = data->polygonCount();
+        benchmark::DoNotOptimize(data.get());
+    }
+    state.counters["polygons"] = polygons;
+}
+BENCHMARK(BM_BuildNewLayoutOfARoom)->Unit(benchmark::kMillisecond);
+
+// A rebuild through the engine with 60 agents walking: the layout's mesh installed again, moving every
+// agent onto it and planning its path again.
 void BM_RebuildRoomWith60Agents(benchmark::State& state) {
     Room room(60);
     const engine::NavMeshBuildInput input = RoomWithObstacles();

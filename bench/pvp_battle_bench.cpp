@@ -78,7 +78,8 @@ void BM_PvpBattle(benchmark::State& state) {
         vs.hero_chroma = std::vector<int32_t>{0, 0, 0};
         vs.hero_combat = std::vector<int32_t>{800, 900, 700};
         player->SetPvpOpponent(vs);
-        for (int32_t hero = 0; hero < 22; ++hero) PlayerInfoFields(*player).userHeroInfo[hero].heroIdx = hero;
+        for (int32_t hero = 0; hero < 22; ++hero)
+            PlayerInfoTestAccess::Edit(*player).userHeroInfo[hero].heroIdx = hero;
         const std::optional<std::string> text = BattleScript();
         PlayerScript::Error error;
         std::optional<PlayerScript> script = text ? PlayerScript::Parse(*text, &error) : std::nullopt;

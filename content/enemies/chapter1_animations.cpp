@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/animation/animation_clip_info.h"
-#include "engine/animation/animation_event_registry.h"
 #include "game/enemies/chapters_1_2/archer_boss_controller.h"
 #include "game/enemies/chapters_1_2/bomb_remain_archer_controller.h"
 #include "game/enemies/chapters_1_2/dryad_boss_controller.h"
@@ -129,31 +128,16 @@ std::shared_ptr<const engine::AnimatorController> Chapter1Animator(const std::st
 }
 
 void RegisterChapter1AnimationEvents() {
-    using engine::AnimationEvents;
-    AnimationEvents::Register<GoblinMeleeController>("MeleeAttack", &GoblinMeleeController::MeleeAttack);
-    AnimationEvents::Register<GoblinMeleeController>("EndAttackAnim", &GoblinMeleeController::EndAttackAnim);
-    AnimationEvents::Register<GoblinArcherController>("Attack", &GoblinArcherController::Attack);
-    AnimationEvents::Register<GoblinStoneController>("Attack", &GoblinStoneController::Attack);
-    AnimationEvents::Register<GoblinMagicController>("Attack", &GoblinMagicController::Attack);
-    AnimationEvents::Register<BombRemainArcherController>("Attack", &BombRemainArcherController::Attack);
-    AnimationEvents::Register<StingController>("Attack", &StingController::Attack);
-    AnimationEvents::Register<StingController>("EndAttackAni", &StingController::EndAttackAni);
-    AnimationEvents::Register<TreantController>("JumpAttack", &TreantController::JumpAttack);
-    AnimationEvents::Register<TreantController>("EndJumpAttack", &TreantController::EndJumpAttack);
-    AnimationEvents::Register<ArcherBossController>("Attack", &ArcherBossController::Attack);
-    AnimationEvents::Register<DryadBossController>("SlowAttack", &DryadBossController::SlowAttack);
-    AnimationEvents::Register<DryadBossController>("EndAttackAni", &DryadBossController::EndAttackAni);
-    AnimationEvents::Register<DryadBossController>("SpreadAttack", &DryadBossController::SpreadAttack);
-    AnimationEvents::Register<DryadBossController>("ShootSpreadBullet",
-                                                   &DryadBossController::ShootSpreadBullet);
-    AnimationEvents::Register<DryadBossController>("SummonEnemay", &DryadBossController::SummonEnemay);
-    AnimationEvents::Register<DryadBossController>("RootAttack", &DryadBossController::RootAttack);
-    AnimationEvents::Register<GoblinMagicBossController>("Attack", &GoblinMagicBossController::Attack);
-    AnimationEvents::Register<GoblinMagicBossController>("ReflectAttack",
-                                                         &GoblinMagicBossController::ReflectAttack);
-    AnimationEvents::Register<GoblinMagicBossController>("SetShield", &GoblinMagicBossController::SetShield);
-    AnimationEvents::Register<GoblinMagicBossController>("StartFireWall",
-                                                         &GoblinMagicBossController::StartFireWall);
+    GoblinMeleeController::RegisterAnimationEvents();
+    GoblinArcherController::RegisterAnimationEvents();
+    GoblinStoneController::RegisterAnimationEvents();
+    GoblinMagicController::RegisterAnimationEvents();
+    BombRemainArcherController::RegisterAnimationEvents();
+    StingController::RegisterAnimationEvents();
+    TreantController::RegisterAnimationEvents();
+    ArcherBossController::RegisterAnimationEvents();
+    DryadBossController::RegisterAnimationEvents();
+    GoblinMagicBossController::RegisterAnimationEvents();
 }
 
 }  // namespace content::enemies

@@ -13,7 +13,7 @@ namespace content::enemies {
 // call its handlers by name. Every attack clip ends with its end event, so each attack sequence finishes.
 std::shared_ptr<const engine::AnimatorController> Chapter1Animator(const std::string& member);
 
-// Registers the handlers that the clips call, by method name.
+// Registers the handlers that the clips call, by method name: each member's controller registers its own.
 void RegisterChapter1AnimationEvents();
 
 }  // namespace content::enemies

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/animation/animation_clip_info.h"
-#include "engine/animation/animation_event_registry.h"
 #include "game/enemies/chapters_1_2/archer_girl_controller.h"
 #include "game/enemies/chapters_1_2/catapult_controller.h"
 #include "game/enemies/chapters_1_2/citizen_boss_controller.h"
@@ -165,52 +164,19 @@ std::shared_ptr<const engine::AnimatorController> Chapter2Animator(const std::st
 }
 
 void RegisterChapter2AnimationEvents() {
-    using engine::AnimationEvents;
-    AnimationEvents::Register<SwordManController>("SwordMeleeAttack", &SwordManController::SwordMeleeAttack);
-    AnimationEvents::Register<SpearManController>("SpearMeleeAttack", &SpearManController::SpearMeleeAttack);
-    AnimationEvents::Register<RayMeleeController>("EndAttackAnim", &RayMeleeController::EndAttackAnim);
-    AnimationEvents::Register<CitizenController>("Attack", &CitizenController::Attack);
-    AnimationEvents::Register<ArcherGirlController>("Attack", &ArcherGirlController::Attack);
-    AnimationEvents::Register<WizardController>("SetAttackPos", &WizardController::SetAttackPos);
-    AnimationEvents::Register<WizardController>("Attack", &WizardController::Attack);
-    AnimationEvents::Register<CatapultController>("SetAttackPos", &CatapultController::SetAttackPos);
-    AnimationEvents::Register<CatapultController>("Attack", &CatapultController::Attack);
-    AnimationEvents::Register<CatapultController>("ReloadBullet", &CatapultController::ReloadBullet);
-    AnimationEvents::Register<SummonerController>("SummonEnemy", &SummonerController::SummonEnemy);
-    AnimationEvents::Register<CitizenBossController>("Attack", &CitizenBossController::Attack);
-    AnimationEvents::Register<CitizenBossController>("TrapAttackTimer",
-                                                     &CitizenBossController::TrapAttackTimer);
-    using Knight = KnightBossController;
-    AnimationEvents::Register<Knight>("StartDash", &Knight::StartDash);
-    AnimationEvents::Register<Knight>("EndDash", &Knight::EndDash);
-    AnimationEvents::Register<Knight>("ThrowShield", &Knight::ThrowShield);
-    AnimationEvents::Register<Knight>("SlashAttack", &Knight::SlashAttack);
-    AnimationEvents::Register<Knight>("ComboAttackDamage", &Knight::ComboAttackDamage);
-    AnimationEvents::Register<Knight>("WindAttack", &Knight::WindAttack);
-    AnimationEvents::Register<Knight>("ShockWaveAttack", &Knight::ShockWaveAttack);
-    AnimationEvents::Register<Knight>("EndAttackAnim", &Knight::EndAttackAnim);
-    using Spear = SpearManBossController;
-    AnimationEvents::Register<Spear>("LookAtPlayer", &Spear::LookAtPlayer);
-    AnimationEvents::Register<Spear>("SpearMeleeAttack", &Spear::SpearMeleeAttack);
-    AnimationEvents::Register<Spear>("AimingPlayer", &Spear::AimingPlayer);
-    AnimationEvents::Register<Spear>("SetThrowPos", &Spear::SetThrowPos);
-    AnimationEvents::Register<Spear>("StartJumpAttack", &Spear::StartJumpAttack);
-    AnimationEvents::Register<Spear>("JumpAttack", &Spear::JumpAttack);
-    AnimationEvents::Register<Spear>("SpearAuraAttack", &Spear::SpearAuraAttack);
-    AnimationEvents::Register<Spear>("SwingAttack", &Spear::SwingAttack);
-    AnimationEvents::Register<Spear>("SlashAttack", &Spear::SlashAttack);
-    AnimationEvents::Register<Spear>("EndAttackAnim", &Spear::EndAttackAnim);
-    using Summoner = SummonerBossController;
-    AnimationEvents::Register<Summoner>("SummonEnemy", &Summoner::SummonEnemy);
-    AnimationEvents::Register<Summoner>("SetAttackPos", &Summoner::SetAttackPos);
-    AnimationEvents::Register<Summoner>("Attack", &Summoner::Attack);
-    AnimationEvents::Register<Summoner>("EndAni", &Summoner::EndAni);
-    using Wizard = WizardBossController;
-    AnimationEvents::Register<Wizard>("SetAttackPos", &Wizard::SetAttackPos);
-    AnimationEvents::Register<Wizard>("Attack", &Wizard::Attack);
-    AnimationEvents::Register<Wizard>("StartTeleport", &Wizard::StartTeleport);
-    AnimationEvents::Register<Wizard>("TeleportAttack", &Wizard::TeleportAttack);
-    AnimationEvents::Register<Wizard>("EndTeleport", &Wizard::EndTeleport);
+    SwordManController::RegisterAnimationEvents();
+    SpearManController::RegisterAnimationEvents();
+    RayMeleeController::RegisterAnimationEvents();
+    CitizenController::RegisterAnimationEvents();
+    ArcherGirlController::RegisterAnimationEvents();
+    WizardController::RegisterAnimationEvents();
+    CatapultController::RegisterAnimationEvents();
+    SummonerController::RegisterAnimationEvents();
+    CitizenBossController::RegisterAnimationEvents();
+    KnightBossController::RegisterAnimationEvents();
+    SpearManBossController::RegisterAnimationEvents();
+    SummonerBossController::RegisterAnimationEvents();
+    WizardBossController::RegisterAnimationEvents();
 }
 
 }  // namespace content::enemies

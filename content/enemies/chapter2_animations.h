@@ -13,7 +13,7 @@ namespace content::enemies {
 // handlers by name. Every attack clip sends the event its attack sequence waits for.
 std::shared_ptr<const engine::AnimatorController> Chapter2Animator(const std::string& member);
 
-// Registers the handlers that the clips call, by method name.
+// Registers the handlers that the clips call, by method name: each member's controller registers its own.
 void RegisterChapter2AnimationEvents();
 
 }  // namespace content::enemies

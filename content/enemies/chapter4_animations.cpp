@@ -6,7 +6,6 @@
 
 #include "content/enemies/roster_animators.h"
 #include "engine/animation/animation_clip_info.h"
-#include "engine/animation/animation_event_registry.h"
 #include "game/enemies/chapters_3_4/bear_warrior_boss_controller.h"
 #include "game/enemies/chapters_3_4/ice_golem_boss_controller.h"
 #include "game/enemies/chapters_3_4/ice_leapers.h"
@@ -104,46 +103,17 @@ std::shared_ptr<const engine::AnimatorController> Chapter4Animator(const std::st
 }
 
 void RegisterChapter4AnimationEvents() {
-    using engine::AnimationEvents;
-    AnimationEvents::Register<BearWarriorController>("MeleeAttack", &BearWarriorController::MeleeAttack);
-    AnimationEvents::Register<BearWarriorController>("EndAttackAnim", &BearWarriorController::EndAttackAnim);
-    AnimationEvents::Register<IceGolemController>("MeleeAttack", &IceGolemController::MeleeAttack);
-    AnimationEvents::Register<IceGolemController>("LongRangeAttack", &IceGolemController::LongRangeAttack);
-    AnimationEvents::Register<IceGolemController>("EndAttackAnim", &IceGolemController::EndAttackAnim);
-    AnimationEvents::Register<IceGoblinArcherController>("Attack", &IceGoblinArcherController::Attack);
-    AnimationEvents::Register<IceGoblinMagicController>("Attack", &IceGoblinMagicController::Attack);
-    AnimationEvents::Register<SnowMonsterController>("Attack", &SnowMonsterController::Attack);
-    AnimationEvents::Register<SnowMonsterController>("EndAttack", &SnowMonsterController::EndAttack);
-    AnimationEvents::Register<IceWolfController>("Attack", &IceWolfController::Attack);
-    AnimationEvents::Register<IceWolfController>("EndDash", &IceWolfController::EndDash);
-    using Bear = BearWarriorBossController;
-    AnimationEvents::Register<Bear>("StartJumpAttack", &Bear::StartJumpAttack);
-    AnimationEvents::Register<Bear>("JumpAttack", &Bear::JumpAttack);
-    AnimationEvents::Register<Bear>("StoneAttack", &Bear::StoneAttack);
-    AnimationEvents::Register<Bear>("ThrowAttack", &Bear::ThrowAttack);
-    AnimationEvents::Register<Bear>("EndAttackAnim", &Bear::EndAttackAnim);
-    using Golem = IceGolemBossController;
-    AnimationEvents::Register<Golem>("StartDash", &Golem::StartDash);
-    AnimationEvents::Register<Golem>("EndDash", &Golem::EndDash);
-    AnimationEvents::Register<Golem>("SplashAttack", &Golem::SplashAttack);
-    AnimationEvents::Register<Golem>("TwoHandAttack", &Golem::TwoHandAttack);
-    AnimationEvents::Register<Golem>("IceExplosionAttack", &Golem::IceExplosionAttack);
-    AnimationEvents::Register<Golem>("EndAttackAni", &Golem::EndAttackAni);
-    using Wizard = IceWizardBossController;
-    AnimationEvents::Register<Wizard>("IceWallAttack", &Wizard::IceWallAttack);
-    AnimationEvents::Register<Wizard>("IceSpearAttack", &Wizard::IceSpearAttack);
-    AnimationEvents::Register<Wizard>("ParabolatAttack", &Wizard::ParabolatAttack);
-    AnimationEvents::Register<Wizard>("EndAttackAni", &Wizard::EndAttackAni);
-    using Lich = LichBossController;
-    AnimationEvents::Register<Lich>("SpinAttack", &Lich::SpinAttack);
-    AnimationEvents::Register<Lich>("WarningBulletAttack", &Lich::WarningBulletAttack);
-    AnimationEvents::Register<Lich>("ReturnAttack", &Lich::ReturnAttack);
-    AnimationEvents::Register<Lich>("EndAttackAni", &Lich::EndAttackAni);
-    using Snow = SnowMonsterBossController;
-    AnimationEvents::Register<Snow>("Attack", &Snow::Attack);
-    AnimationEvents::Register<Snow>("MeleeAttack", &Snow::MeleeAttack);
-    AnimationEvents::Register<Snow>("LookPlayer", &Snow::LookPlayer);
-    AnimationEvents::Register<Snow>("EndAttackAni", &Snow::EndAttackAni);
+    BearWarriorController::RegisterAnimationEvents();
+    IceGolemController::RegisterAnimationEvents();
+    IceGoblinArcherController::RegisterAnimationEvents();
+    IceGoblinMagicController::RegisterAnimationEvents();
+    SnowMonsterController::RegisterAnimationEvents();
+    IceWolfController::RegisterAnimationEvents();
+    BearWarriorBossController::RegisterAnimationEvents();
+    IceGolemBossController::RegisterAnimationEvents();
+    IceWizardBossController::RegisterAnimationEvents();
+    LichBossController::RegisterAnimationEvents();
+    SnowMonsterBossController::RegisterAnimationEvents();
 }
 
 }  // namespace content::enemies

@@ -13,7 +13,7 @@ namespace content::enemies {
 // handler.
 std::shared_ptr<const engine::AnimatorController> Chapter4Animator(const std::string& member);
 
-// Registers the handlers the chapter 4 clips call by name.
+// Registers the handlers the chapter 4 clips call by name: each member's controller registers its own.
 void RegisterChapter4AnimationEvents();
 
 }  // namespace content::enemies

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/animation/animation_clip_info.h"
-#include "engine/animation/animation_event_registry.h"
 #include "game/enemies/chapters_5_6/chapter5_minions.h"
 #include "game/enemies/chapters_5_6/dwarf_gun_boss_controller.h"
 #include "game/enemies/chapters_5_6/dwarf_king_boss_controller.h"
@@ -143,57 +142,16 @@ std::shared_ptr<const engine::AnimatorController> GearWallAnimator() {
 }
 
 void RegisterChapter5AnimationEvents() {
-    using engine::AnimationEvents;
-    AnimationEvents::Register<CannonController>("Attack", &CannonController::Attack);
-    AnimationEvents::Register<DwarfDrunkController>("MeleeAttack", &DwarfDrunkController::MeleeAttack);
-    AnimationEvents::Register<DwarfDrunkController>("EndAttackAnim", &DwarfDrunkController::EndAttackAnim);
-    AnimationEvents::Register<DwarfHammerController>("MeleeAttack", &DwarfHammerController::MeleeAttack);
-    AnimationEvents::Register<DwarfHammerController>("EndAttackAnim", &DwarfHammerController::EndAttackAnim);
-    AnimationEvents::Register<DwarfHammerController>("StartDashAttack",
-                                                     &DwarfHammerController::StartDashAttack);
-    AnimationEvents::Register<DwarfHammerController>("EndDash", &DwarfHammerController::EndDash);
-    AnimationEvents::Register<MechaMiniController>("MeleeAttack", &MechaMiniController::MeleeAttack);
-    AnimationEvents::Register<MechaMiniController>("EndAttackAnim", &MechaMiniController::EndAttackAnim);
-    AnimationEvents::Register<DwarfExplorerController>("Attack", &DwarfExplorerController::Attack);
-    AnimationEvents::Register<DwarfExplorerController>("EndAttack", &DwarfExplorerController::EndAttack);
-    AnimationEvents::Register<DwarfScoutController>("Attack", &DwarfScoutController::Attack);
-    AnimationEvents::Register<DwarfScoutController>("EndAttack", &DwarfScoutController::EndAttack);
-
-    using Gun = DwarfGunBossController;
-    AnimationEvents::Register<Gun>("NormalAttack", &Gun::NormalAttack);
-    AnimationEvents::Register<Gun>("NormalAttakc2", &Gun::NormalAttakc2);
-    AnimationEvents::Register<Gun>("GuidedAttack", &Gun::GuidedAttack);
-    AnimationEvents::Register<Gun>("GrenadeAttack", &Gun::GrenadeAttack);
-    AnimationEvents::Register<Gun>("EndAttackAni", &Gun::EndAttackAni);
-    using King = DwarfKingBossController;
-    AnimationEvents::Register<King>("ThrowAttack", &King::ThrowAttack);
-    AnimationEvents::Register<King>("MeleeAttack", &King::MeleeAttack);
-    AnimationEvents::Register<King>("SkyAxeAttack", &King::SkyAxeAttack);
-    AnimationEvents::Register<King>("StartDash", &King::StartDash);
-    AnimationEvents::Register<King>("EndDash", &King::EndDash);
-    AnimationEvents::Register<King>("EndDashAni", &King::EndDashAni);
-    AnimationEvents::Register<King>("EndAttackAni", &King::EndAttackAni);
-    AnimationEvents::RegisterCallable<King>(
-        "DashDelayCoroutine",
-        [](King& king, const engine::AnimationEvent&) { king.StartCoroutine(king.DashDelayCoroutine()); });
-    using Mecha = DwarfMechaBossController;
-    AnimationEvents::Register<Mecha>("StartSwingAttack", &Mecha::StartSwingAttack);
-    AnimationEvents::Register<Mecha>("EndSwingAttack", &Mecha::EndSwingAttack);
-    AnimationEvents::Register<Mecha>("SlashAttack", &Mecha::SlashAttack);
-    AnimationEvents::Register<Mecha>("StartDash", &Mecha::StartDash);
-    AnimationEvents::Register<Mecha>("EndDash", &Mecha::EndDash);
-    AnimationEvents::Register<Mecha>("StartAimingAttack", &Mecha::StartAimingAttack);
-    AnimationEvents::Register<Mecha>("EndAimingAttack", &Mecha::EndAimingAttack);
-    AnimationEvents::Register<Mecha>("EndAttackAnim", &Mecha::EndAttackAnim);
-    using Golem = MechaGolemBossController;
-    AnimationEvents::Register<Golem>("StartFistAttack", &Golem::StartFistAttack);
-    AnimationEvents::Register<Golem>("EndFistAttack", &Golem::EndFistAttack);
-    AnimationEvents::Register<Golem>("PlayFistAttackSound", &Golem::PlayFistAttackSound);
-    AnimationEvents::Register<Golem>("StartRangeAttack", &Golem::StartRangeAttack);
-    AnimationEvents::Register<Golem>("EndRangeAttack", &Golem::EndRangeAttack);
-    AnimationEvents::Register<Golem>("StartJumpAttack", &Golem::StartJumpAttack);
-    AnimationEvents::Register<Golem>("EndJumpAttack", &Golem::EndJumpAttack);
-    AnimationEvents::Register<Golem>("EndAttackAni", &Golem::EndAttackAni);
+    CannonController::RegisterAnimationEvents();
+    DwarfDrunkController::RegisterAnimationEvents();
+    DwarfHammerController::RegisterAnimationEvents();
+    MechaMiniController::RegisterAnimationEvents();
+    DwarfExplorerController::RegisterAnimationEvents();
+    DwarfScoutController::RegisterAnimationEvents();
+    DwarfGunBossController::RegisterAnimationEvents();
+    DwarfKingBossController::RegisterAnimationEvents();
+    DwarfMechaBossController::RegisterAnimationEvents();
+    MechaGolemBossController::RegisterAnimationEvents();
 }
 
 }  // namespace content::enemies

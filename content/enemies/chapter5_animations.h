@@ -17,7 +17,7 @@ std::shared_ptr<const engine::AnimatorController> Chapter5Animator(const std::st
 // The gear walls' controller: one looping clip whose speed is the float "Dir".
 std::shared_ptr<const engine::AnimatorController> GearWallAnimator();
 
-// Registers the handlers that the clips call, by method name.
+// Registers the handlers that the clips call, by method name: each member's controller registers its own.
 void RegisterChapter5AnimationEvents();
 
 }  // namespace content::enemies

@@ -6,7 +6,6 @@
 
 #include "content/enemies/roster_animators.h"
 #include "engine/animation/animation_clip_info.h"
-#include "engine/animation/animation_event_registry.h"
 #include "game/enemies/chapters_5_6/chapter6_bosses.h"
 #include "game/enemies/chapters_5_6/chapter6_minions.h"
 
@@ -115,71 +114,17 @@ std::shared_ptr<const engine::AnimatorController> Chapter6Animator(const std::st
 }
 
 void RegisterChapter6AnimationEvents() {
-    using engine::AnimationEvents;
-    using Cerveros = CerverosController;
-    AnimationEvents::Register<Cerveros>("StartDashAttack", &Cerveros::StartDashAttack);
-    AnimationEvents::Register<Cerveros>("EndDash", &Cerveros::EndDash);
-    AnimationEvents::Register<Cerveros>("EndAttackAni", &Cerveros::EndAttackAni);
-    AnimationEvents::Register<Cerveros>("FireBallAttack", &Cerveros::FireBallAttack);
-    using Devil = CuteDevilController;
-    AnimationEvents::Register<Devil>("BulletAttack", &Devil::BulletAttack);
-    AnimationEvents::Register<Devil>("EndBulletAttack", &Devil::EndBulletAttack);
-    AnimationEvents::Register<FireMonController>("Attack", &FireMonController::Attack);
-    AnimationEvents::Register<FireMonController>("EndAttack", &FireMonController::EndAttack);
-    AnimationEvents::Register<RockHurlerController>("Attack", &RockHurlerController::Attack);
-    AnimationEvents::Register<RockHurlerController>("EndAttack", &RockHurlerController::EndAttack);
-    using Golem = LavaGolemController;
-    AnimationEvents::Register<Golem>("StartFistSpinAttack", &Golem::StartFistSpinAttack);
-    AnimationEvents::Register<Golem>("EndFistSpinAttack", &Golem::EndFistSpinAttack);
-    AnimationEvents::Register<Golem>("EndAttackAnim", &Golem::EndAttackAnim);
-    using Sala = SalamanderController;
-    AnimationEvents::Register<Sala>("SpearMeleeAttack", &Sala::SpearMeleeAttack);
-    AnimationEvents::Register<Sala>("StartDashAttack", &Sala::StartDashAttack);
-    AnimationEvents::Register<Sala>("EndDash", &Sala::EndDash);
-    AnimationEvents::Register<Sala>("EndAttackAnim", &Sala::EndAttackAnim);
-    using Balrog = BalrogBossController;
-    AnimationEvents::Register<Balrog>("NormalAttack", &Balrog::NormalAttack);
-    AnimationEvents::Register<Balrog>("NormalAttack2", &Balrog::NormalAttack2);
-    AnimationEvents::Register<Balrog>("SummonEnemy", &Balrog::SummonEnemy);
-    AnimationEvents::Register<Balrog>("SummonEnemyAttack", &Balrog::SummonEnemyAttack);
-    AnimationEvents::Register<Balrog>("EndAttackAni", &Balrog::EndAttackAni);
-    using Cerberos = CerberosBossController;
-    AnimationEvents::Register<Cerberos>("StartJump", &Cerberos::StartJump);
-    AnimationEvents::Register<Cerberos>("EndJump", &Cerberos::EndJump);
-    AnimationEvents::Register<Cerberos>("EndJumpAni", &Cerberos::EndJumpAni);
-    AnimationEvents::Register<Cerberos>("StartDash", &Cerberos::StartDash);
-    AnimationEvents::Register<Cerberos>("EndDash", &Cerberos::EndDash);
-    AnimationEvents::Register<Cerberos>("EndDashAni", &Cerberos::EndDashAni);
-    AnimationEvents::Register<Cerberos>("MeleeAttack", &Cerberos::MeleeAttack);
-    AnimationEvents::Register<Cerberos>("FireBallAttack", &Cerberos::FireBallAttack);
-    AnimationEvents::Register<Cerberos>("FireRemainAttack", &Cerberos::FireRemainAttack);
-    AnimationEvents::Register<Cerberos>("EndAttackAni", &Cerberos::EndAttackAni);
-    using FireMon = FireMonBossController;
-    AnimationEvents::Register<FireMon>("SpreadAttack", &FireMon::SpreadAttack);
-    AnimationEvents::Register<FireMon>("EndSpreadAttack", &FireMon::EndSpreadAttack);
-    AnimationEvents::Register<FireMon>("RotateBulletAttack", &FireMon::RotateBulletAttack);
-    AnimationEvents::Register<FireMon>("SpinAttack", &FireMon::SpinAttack);
-    AnimationEvents::Register<FireMon>("SpreadParabolaAttack", &FireMon::SpreadParabolaAttack);
-    AnimationEvents::Register<FireMon>("EndAttackAni", &FireMon::EndAttackAni);
-    using Ipris = IprisBossController;
-    AnimationEvents::Register<Ipris>("SpawnGuidedBullet", &Ipris::SpawnGuidedBullet);
-    AnimationEvents::Register<Ipris>("GuidedAttack", &Ipris::GuidedAttack);
-    AnimationEvents::Register<Ipris>("GroundAttack", &Ipris::GroundAttack);
-    AnimationEvents::Register<Ipris>("StartDash", &Ipris::StartDash);
-    AnimationEvents::Register<Ipris>("EndDash", &Ipris::EndDash);
-    AnimationEvents::Register<Ipris>("CurveAttack", &Ipris::CurveAttack);
-    AnimationEvents::Register<Ipris>("FireTrapAttack", &Ipris::FireTrapAttack);
-    AnimationEvents::Register<Ipris>("EndAttackAni", &Ipris::EndAttackAni);
-    using LavaBoss = LavaGolemBossController;
-    AnimationEvents::Register<LavaBoss>("FistAttack1", &LavaBoss::FistAttack1);
-    AnimationEvents::Register<LavaBoss>("FistAttack2", &LavaBoss::FistAttack2);
-    AnimationEvents::Register<LavaBoss>("LookPlayer", &LavaBoss::LookPlayer);
-    AnimationEvents::Register<LavaBoss>("StartFistSpinAttack", &LavaBoss::StartFistSpinAttack);
-    AnimationEvents::Register<LavaBoss>("EndFistSpinAttack", &LavaBoss::EndFistSpinAttack);
-    AnimationEvents::Register<LavaBoss>("WarningBulletAttack", &LavaBoss::WarningBulletAttack);
-    AnimationEvents::Register<LavaBoss>("GroundAttack", &LavaBoss::GroundAttack);
-    AnimationEvents::Register<LavaBoss>("CenterAttack", &LavaBoss::CenterAttack);
-    AnimationEvents::Register<LavaBoss>("EndAttackAni", &LavaBoss::EndAttackAni);
+    CerverosController::RegisterAnimationEvents();
+    CuteDevilController::RegisterAnimationEvents();
+    FireMonController::RegisterAnimationEvents();
+    RockHurlerController::RegisterAnimationEvents();
+    LavaGolemController::RegisterAnimationEvents();
+    SalamanderController::RegisterAnimationEvents();
+    BalrogBossController::RegisterAnimationEvents();
+    CerberosBossController::RegisterAnimationEvents();
+    FireMonBossController::RegisterAnimationEvents();
+    IprisBossController::RegisterAnimationEvents();
+    LavaGolemBossController::RegisterAnimationEvents();
 }
 
 }  // namespace content::enemies

@@ -12,7 +12,7 @@ namespace content::enemies {
 // whose events call the controllers' handlers by name. Every attack clip ends with its end handler.
 std::shared_ptr<const engine::AnimatorController> Chapter6Animator(const std::string& member);
 
-// Registers the handlers the chapter 6 clips call by name.
+// Registers the handlers the chapter 6 clips call by name: each member's controller registers its own.
 void RegisterChapter6AnimationEvents();
 
 }  // namespace content::enemies

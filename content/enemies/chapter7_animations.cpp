@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/animation/animation_clip_info.h"
-#include "engine/animation/animation_event_registry.h"
 #include "game/enemies/chapters_7_8/big_hand_ghoul_boss_controller.h"
 #include "game/enemies/chapters_7_8/born_dragon_boss_controller.h"
 #include "game/enemies/chapters_7_8/chapter7_minions.h"
@@ -159,65 +158,16 @@ std::shared_ptr<const engine::AnimatorController> Chapter7Animator(const std::st
 }
 
 void RegisterChapter7AnimationEvents() {
-    using engine::AnimationEvents;
-    using Commoner = ZombieCommonerController;
-    AnimationEvents::Register<Commoner>("MeleeAttack", &Commoner::MeleeAttack);
-    AnimationEvents::Register<Commoner>("EndAttackAnim", &Commoner::EndAttackAnim);
-    using Fatty = FattyZombieController;
-    AnimationEvents::Register<Fatty>("Attack", &Fatty::Attack);
-    AnimationEvents::Register<Fatty>("EndAttackAnim", &Fatty::EndAttackAnim);
-    using Dog = GhoulDogController;
-    AnimationEvents::Register<Dog>("OnDashEffect", &Dog::OnDashEffect);
-    AnimationEvents::Register<Dog>("StartDash", &Dog::StartDash);
-    AnimationEvents::Register<Dog>("EndDash", &Dog::EndDash);
-    AnimationEvents::Register<Dog>("EndAttackAni", &Dog::EndAttackAni);
-    using Ghoul = NormalGghoulController;
-    AnimationEvents::Register<Ghoul>("StartDashAttack", &Ghoul::StartDashAttack);
-    AnimationEvents::Register<Ghoul>("EndDash", &Ghoul::EndDash);
-    AnimationEvents::Register<Ghoul>("Attack", &Ghoul::Attack);
-    AnimationEvents::Register<Ghoul>("EndAttack", &Ghoul::EndAttack);
-    AnimationEvents::Register<Chapter7RangedGhoul>("Attack", &Chapter7RangedGhoul::Attack);
-    AnimationEvents::Register<Chapter7RangedGhoul>("EndAttack", &Chapter7RangedGhoul::EndAttack);
-    using Hand = BigHandGhoulBossController;
-    AnimationEvents::Register<Hand>("GroundAttackEffect", &Hand::GroundAttackEffect);
-    AnimationEvents::Register<Hand>("TripleAttack", &Hand::TripleAttack);
-    AnimationEvents::Register<Hand>("NormalAttack", &Hand::NormalAttack);
-    AnimationEvents::Register<Hand>("LookPlayer", &Hand::LookPlayer);
-    AnimationEvents::Register<Hand>("EndAttackAni", &Hand::EndAttackAni);
-    using Dragon = BornDragonBossController;
-    AnimationEvents::Register<Dragon>("StartTailAttack", &Dragon::StartTailAttack);
-    AnimationEvents::Register<Dragon>("EndTailAttack", &Dragon::EndTailAttack);
-    AnimationEvents::Register<Dragon>("TailBulletAttack", &Dragon::TailBulletAttack);
-    AnimationEvents::Register<Dragon>("StartDash", &Dragon::StartDash);
-    AnimationEvents::Register<Dragon>("EndDash", &Dragon::EndDash);
-    AnimationEvents::Register<Dragon>("LaserAttack", &Dragon::LaserAttack);
-    AnimationEvents::Register<Dragon>("StartAreaAttack", &Dragon::StartAreaAttack);
-    AnimationEvents::Register<Dragon>("EndAttackAni", &Dragon::EndAttackAni);
-    using Festering = FesteringGhoulBossController;
-    AnimationEvents::Register<Festering>("EndSpinDash", &Festering::EndSpinDash);
-    AnimationEvents::Register<Festering>("SplashAttack", &Festering::SplashAttack);
-    AnimationEvents::Register<Festering>("OnSplashAttack2", &Festering::OnSplashAttack2);
-    AnimationEvents::Register<Festering>("SplashAttack2", &Festering::SplashAttack2);
-    AnimationEvents::Register<Festering>("NormalAttack", &Festering::NormalAttack);
-    AnimationEvents::Register<Festering>("EruptionAttack", &Festering::EruptionAttack);
-    AnimationEvents::Register<Festering>("EndAttackAni", &Festering::EndAttackAni);
-    using Hound = SkeletalHoundBossController;
-    AnimationEvents::Register<Hound>("ShootDirChangeBullet", &Hound::ShootDirChangeBullet);
-    AnimationEvents::Register<Hound>("SplitBulletAttack", &Hound::SplitBulletAttack);
-    AnimationEvents::Register<Hound>("LookPlayer", &Hound::LookPlayer);
-    AnimationEvents::Register<Hound>("StartJumpAttack", &Hound::StartJumpAttack);
-    AnimationEvents::Register<Hound>("JumpAttack", &Hound::JumpAttack);
-    AnimationEvents::Register<Hound>("StartBornWaveAttack", &Hound::StartBornWaveAttack);
-    AnimationEvents::Register<Hound>("BornWaveAttack", &Hound::BornWaveAttack);
-    AnimationEvents::Register<Hound>("EndAttackAni", &Hound::EndAttackAni);
-    using King = ZombieKingBossController;
-    AnimationEvents::Register<King>("StartBiteDash", &King::StartBiteDash);
-    AnimationEvents::Register<King>("EndBiteDash", &King::EndBiteDash);
-    AnimationEvents::Register<King>("RoarAttack", &King::RoarAttack);
-    AnimationEvents::Register<King>("CurveBulletAttack2", &King::CurveBulletAttack2);
-    AnimationEvents::Register<King>("SummonEnemy", &King::SummonEnemy);
-    AnimationEvents::Register<King>("ExplosionAttack", &King::ExplosionAttack);
-    AnimationEvents::Register<King>("EndAttackAni", &King::EndAttackAni);
+    ZombieCommonerController::RegisterAnimationEvents();
+    FattyZombieController::RegisterAnimationEvents();
+    GhoulDogController::RegisterAnimationEvents();
+    NormalGghoulController::RegisterAnimationEvents();
+    Chapter7RangedGhoul::RegisterAnimationEvents();
+    BigHandGhoulBossController::RegisterAnimationEvents();
+    BornDragonBossController::RegisterAnimationEvents();
+    FesteringGhoulBossController::RegisterAnimationEvents();
+    SkeletalHoundBossController::RegisterAnimationEvents();
+    ZombieKingBossController::RegisterAnimationEvents();
 }
 
 }  // namespace content::enemies

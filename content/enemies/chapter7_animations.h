@@ -19,7 +19,7 @@ std::shared_ptr<const engine::AnimatorController> Chapter7Animator(const std::st
 inline constexpr int32_t kChapter7SummonCalls = 3;
 inline constexpr int32_t kChapter7LaserCalls = 3;
 
-// Registers the handlers that the clips call, by method name.
+// Registers the handlers that the clips call, by method name: each member's controller registers its own.
 void RegisterChapter7AnimationEvents();
 
 }  // namespace content::enemies

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/animation/animation_clip_info.h"
-#include "engine/animation/animation_event_registry.h"
 #include "game/enemies/chapters_7_8/chapter8_bosses.h"
 #include "game/enemies/chapters_7_8/chapter8_minions.h"
 
@@ -150,62 +149,19 @@ std::shared_ptr<const engine::AnimatorController> Chapter8Animator(const std::st
 }
 
 void RegisterChapter8AnimationEvents() {
-    using engine::AnimationEvents;
-    using Cyclops = CyclopsController;
-    AnimationEvents::Register<Cyclops>("StartDashAttack", &Cyclops::StartDashAttack);
-    AnimationEvents::Register<Cyclops>("MeleeAttack", &Cyclops::MeleeAttack);
-    AnimationEvents::Register<Cyclops>("EndDash", &Cyclops::EndDash);
-    AnimationEvents::Register<Cyclops>("EndAttackAnim", &Cyclops::EndAttackAnim);
-    using Orc = OrcWarriorController;
-    AnimationEvents::Register<Orc>("Attack", &Orc::Attack);
-    AnimationEvents::Register<Orc>("EndAttackAnim", &Orc::EndAttackAnim);
-    AnimationEvents::Register<Chapter8Wanderer>("Attack", &Chapter8Wanderer::Attack);
-    AnimationEvents::Register<Chapter8Wanderer>("EndAttack", &Chapter8Wanderer::EndAttack);
-    using Fatty = DemonFattyController;
-    AnimationEvents::Register<Fatty>("EndSpreadAttack", &Fatty::EndSpreadAttack);
-    using Imp = DemonImpController;
-    AnimationEvents::Register<Imp>("StartDashAttack", &Imp::StartDashAttack);
-    AnimationEvents::Register<Imp>("EndDash", &Imp::EndDash);
-    using Micro = MicroDemonController;
-    AnimationEvents::Register<Micro>("BulletAttack", &Micro::BulletAttack);
-    AnimationEvents::Register<Micro>("EndBulletAttack", &Micro::EndBulletAttack);
-    AnimationEvents::Register<Chapter8Boss>("EndAttackAni", &Chapter8Boss::EndAttackAni);
-    using CBoss = CyclopsBossController;
-    AnimationEvents::Register<CBoss>("StartJumpAttack", &CBoss::StartJumpAttack);
-    AnimationEvents::Register<CBoss>("JumpAttack", &CBoss::JumpAttack);
-    AnimationEvents::Register<CBoss>("NormalAttack", &CBoss::NormalAttack);
-    AnimationEvents::Register<CBoss>("SpinAttack", &CBoss::SpinAttack);
-    AnimationEvents::Register<CBoss>("StartSpinDash", &CBoss::StartSpinDash);
-    AnimationEvents::Register<CBoss>("EndSpinDash", &CBoss::EndSpinDash);
-    AnimationEvents::Register<CBoss>("SplashAttack", &CBoss::SplashAttack);
-    using DBoss = DemonBossController;
-    AnimationEvents::Register<DBoss>("StartBreathAttack", &DBoss::StartBreathAttack);
-    AnimationEvents::Register<DBoss>("EndBreatheAttack", &DBoss::EndBreatheAttack);
-    AnimationEvents::Register<DBoss>("SmashAttack", &DBoss::SmashAttack);
-    AnimationEvents::Register<DBoss>("SpawnBulletAttack", &DBoss::SpawnBulletAttack);
-    using HBoss = HatGhoulBossController;
-    AnimationEvents::Register<HBoss>("NormalAttack", &HBoss::NormalAttack);
-    AnimationEvents::Register<HBoss>("ReflectAttack", &HBoss::ReflectAttack);
-    AnimationEvents::Register<HBoss>("LookPlayer", &HBoss::LookPlayer);
-    AnimationEvents::Register<HBoss>("StartDash", &HBoss::StartDash);
-    AnimationEvents::Register<HBoss>("EndDash", &HBoss::EndDash);
-    AnimationEvents::Register<HBoss>("PlayAttackSound", &HBoss::PlayAttackSound);
-    using LBoss = LichKingBossController;
-    AnimationEvents::Register<LBoss>("ChainAttack", &LBoss::ChainAttack);
-    AnimationEvents::Register<LBoss>("CirclaAttack", &LBoss::CirclaAttack);
-    AnimationEvents::Register<LBoss>("CallBornDragon", &LBoss::CallBornDragon);
-    AnimationEvents::Register<LBoss>("BreatheAttack", &LBoss::BreatheAttack);
-    using Dragon = LichKingBossDragon;
-    AnimationEvents::Register<Dragon>("NormalAttack", &Dragon::NormalAttack);
-    AnimationEvents::Register<Dragon>("StartBreatheAttack", &Dragon::StartBreatheAttack);
-    AnimationEvents::Register<Dragon>("EndBreathAttack", &Dragon::EndBreathAttack);
-    AnimationEvents::Register<Dragon>("EndAttackAni", &Dragon::EndAttackAni);
-    using OBoss = OrcWarriorBossController;
-    AnimationEvents::Register<OBoss>("BladeAttack", &OBoss::BladeAttack);
-    AnimationEvents::Register<OBoss>("ComboAttack", &OBoss::ComboAttack);
-    AnimationEvents::Register<OBoss>("LookPlayer", &OBoss::LookPlayer);
-    AnimationEvents::Register<OBoss>("FinalComboAttack", &OBoss::FinalComboAttack);
-    AnimationEvents::Register<OBoss>("SholderAttack", &OBoss::SholderAttack);
+    CyclopsController::RegisterAnimationEvents();
+    OrcWarriorController::RegisterAnimationEvents();
+    Chapter8Wanderer::RegisterAnimationEvents();
+    DemonFattyController::RegisterAnimationEvents();
+    DemonImpController::RegisterAnimationEvents();
+    MicroDemonController::RegisterAnimationEvents();
+    Chapter8Boss::RegisterAnimationEvents();
+    CyclopsBossController::RegisterAnimationEvents();
+    DemonBossController::RegisterAnimationEvents();
+    HatGhoulBossController::RegisterAnimationEvents();
+    LichKingBossController::RegisterAnimationEvents();
+    LichKingBossDragon::RegisterAnimationEvents();
+    OrcWarriorBossController::RegisterAnimationEvents();
 }
 
 }  // namespace content::enemies

@@ -16,7 +16,7 @@ std::shared_ptr<const engine::AnimatorController> Chapter8Animator(const std::st
 // How many times the micro demon's fire clip calls "BulletAttack".
 inline constexpr int32_t kMicroDemonVolleys = 3;
 
-// Registers the handlers that the clips call, by method name.
+// Registers the handlers that the clips call, by method name: each member's controller registers its own.
 void RegisterChapter8AnimationEvents();
 
 }  // namespace content::enemies

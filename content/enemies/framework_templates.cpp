@@ -1,7 +1,6 @@
 #include "content/enemies/framework_templates.h"
 
 #include "engine/animation/animation_clip_info.h"
-#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
@@ -158,9 +157,7 @@ std::shared_ptr<const engine::AnimatorController> FrameworkEnemyAnimator(bool wi
 
 void RegisterFrameworkTemplates() {
     // The relay's handlers that the enemy models' clips call.
-    engine::AnimationEvents::Register<EnemyAnimationEvent>("Attack", &EnemyAnimationEvent::Attack);
-    engine::AnimationEvents::Register<EnemyAnimationEvent>("EndAttack", &EnemyAnimationEvent::EndAttack);
-    engine::AnimationEvents::Register<EnemyAnimationEvent>("Attack2", &EnemyAnimationEvent::Attack2);
+    EnemyAnimationEvent::RegisterAnimationEvents();
     engine::RegisterTemplate("Enemies/FrameworkMelee", BuildFrameworkMelee);
     engine::RegisterTemplate(kGoldGoblinPath, BuildGoldGoblin);
 }

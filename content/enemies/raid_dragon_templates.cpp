@@ -10,7 +10,6 @@
 #include "content/enemies/roster_parts.h"
 #include "content/stage/stage_templates.h"
 #include "engine/animation/animation_clip_info.h"
-#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/game_object.h"
@@ -85,26 +84,7 @@ std::shared_ptr<const engine::AnimatorController> DragonAnimator() {
 }
 
 void RegisterDragonEvents() {
-    using engine::AnimationEvents;
-    using D = DragonBossController;
-    AnimationEvents::Register<D>("NormalAttack", &D::NormalAttack);
-    AnimationEvents::Register<D>("MeteorAttack", &D::MeteorAttack);
-    AnimationEvents::Register<D>("BreatheAttakck", &D::BreatheAttakck);
-    AnimationEvents::Register<D>("EndBreatheAttack", &D::EndBreatheAttack);
-    AnimationEvents::Register<D>("BigBreatheAttakck", &D::BigBreatheAttakck);
-    AnimationEvents::Register<D>("EndBigBreatheAttack", &D::EndBigBreatheAttack);
-    AnimationEvents::Register<D>("WindAttack", &D::WindAttack);
-    AnimationEvents::Register<D>("ReturnAttack", &D::ReturnAttack);
-    AnimationEvents::Register<D>("SwordAttack", &D::SwordAttack);
-    AnimationEvents::Register<D>("StartDragonPeer", &D::StartDragonPeer);
-    AnimationEvents::Register<D>("DragonPeer", &D::DragonPeer);
-    AnimationEvents::Register<D>("EndDragonPeer", &D::EndDragonPeer);
-    AnimationEvents::Register<D>("MeteorUltimate", &D::MeteorUltimate);
-    AnimationEvents::Register<D>("ExplosionExpandBulelt", &D::ExplosionExpandBulelt);
-    AnimationEvents::Register<D>("EndAttackAni", &D::EndAttackAni);
-    AnimationEvents::Register<D>("OnFinalAttackEffect", &D::OnFinalAttackEffect);
-    AnimationEvents::Register<D>("FinalAttack", &D::FinalAttack);
-    AnimationEvents::Register<D>("EndFinalAttackAni", &D::EndFinalAttackAni);
+    DragonBossController::RegisterAnimationEvents();
 }
 
 // The arena: x from -13.5 to 13.5, z from -9 to 24, as the tiger's.

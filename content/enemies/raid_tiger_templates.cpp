@@ -10,7 +10,6 @@
 #include "content/enemies/roster_parts.h"
 #include "content/stage/stage_templates.h"
 #include "engine/animation/animation_clip_info.h"
-#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/game_object.h"
@@ -78,25 +77,7 @@ std::shared_ptr<const engine::AnimatorController> TigerAnimator() {
 }
 
 void RegisterTigerEvents() {
-    using engine::AnimationEvents;
-    using T = TigerBossController;
-    AnimationEvents::Register<T>("NormalAttack", &T::NormalAttack);
-    AnimationEvents::Register<T>("ReflectBulletAttack", &T::ReflectBulletAttack);
-    AnimationEvents::Register<T>("StartJumpAttack", &T::StartJumpAttack);
-    AnimationEvents::Register<T>("StartDashAttack", &T::StartDashAttack);
-    AnimationEvents::Register<T>("TraceAttack", &T::TraceAttack);
-    AnimationEvents::Register<T>("UltimateAttack", &T::UltimateAttack);
-    AnimationEvents::Register<T>("EndUltimateEffect", &T::EndUltimateEffect);
-    AnimationEvents::Register<T>("EndUltimate", &T::EndUltimate);
-    AnimationEvents::Register<T>("StartAfterimageUltimate", &T::StartAfterimageUltimate);
-    AnimationEvents::Register<T>("EndAfterimageUltimateEndAttack", &T::EndAfterimageUltimateEndAttack);
-    AnimationEvents::Register<T>("EndAfterimageUltimate", &T::EndAfterimageUltimate);
-    AnimationEvents::Register<T>("StartBreatheAttack", &T::StartBreatheAttack);
-    AnimationEvents::Register<T>("EndBreathAttack", &T::EndBreathAttack);
-    AnimationEvents::Register<T>("StartRange", &T::StartRange);
-    AnimationEvents::Register<T>("EndAttackAni", &T::EndAttackAni);
-    AnimationEvents::Register<T>("FinalAttack", &T::FinalAttack);
-    AnimationEvents::Register<T>("EndFinalAttackAni", &T::EndFinalAttackAni);
+    TigerBossController::RegisterAnimationEvents();
 }
 
 // The arena: x from -13.5 to 13.5, z from -9 to 24; nine tiles of 9 by 11 units in three rows.

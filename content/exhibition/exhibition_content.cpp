@@ -407,11 +407,7 @@ void RegisterBossRooms() {
             u->marbles.push_back(marble);
         }
     });
-    using engine::AnimationEvents;
-    using V = VitrineDragonController;
-    AnimationEvents::Register<V>("MeteorUltimate", &V::MeteorUltimate);
-    AnimationEvents::Register<V>("FinalAttack", &V::FinalAttack);
-    AnimationEvents::Register<V>("EndFinalAttackAni", &V::EndFinalAttackAni);
+    VitrineDragonController::RegisterAnimationEvents();
 }
 
 }  // namespace

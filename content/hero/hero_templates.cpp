@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/game_object.h"
@@ -340,35 +339,8 @@ void RegisterHeroTemplates() {
 }
 
 void RegisterHeroAnimationEvents() {
-    using engine::AnimationEvents;
-    using PC = PlayerController;
-    AnimationEvents::Register<PC>("EndDashAni", &PC::EndDashAni);
-    AnimationEvents::Register<PlayerStatus>("PlayerDeathEffect", &PlayerStatus::PlayerDeathEffect);
-    AnimationEvents::Register<PC>("MeleeAttack1", &PC::MeleeAttack1);
-    AnimationEvents::Register<PC>("EndMeleeAttack1", &PC::EndMeleeAttack1);
-    AnimationEvents::Register<PC>("MeleeAttack2", &PC::MeleeAttack2);
-    AnimationEvents::Register<PC>("EndMeleeAttack2", &PC::EndMeleeAttack2);
-    AnimationEvents::Register<PC>("SetLongDistanceAttackPos", &PC::SetLongDistanceAttackPos);
-    AnimationEvents::Register<PC>("LongDistanceAttack", &PC::LongDistanceAttack);
-    AnimationEvents::Register<PC>("SetMagicAttackPos", &PC::SetMagicAttackPos);
-    AnimationEvents::Register<PC>("MagicAttack", &PC::MagicAttack);
-    AnimationEvents::Register<PC>("JumpAttackInvincibility", &PC::JumpAttackInvincibility);
-    AnimationEvents::Register<PC>("ResetJumpAttackSpeed", &PC::ResetJumpAttackSpeed);
-    AnimationEvents::Register<PC>("FlyColliderEnalbeFalse", &PC::FlyColliderEnalbeFalse);
-    AnimationEvents::Register<PC>("EndJumpAttack", &PC::EndJumpAttack);
-    AnimationEvents::Register<PC>("SwordUltimateAttack", &PC::SwordUltimateAttack);
-    AnimationEvents::Register<PC>("EndSwordUltimate", &PC::EndSwordUltimate);
-    AnimationEvents::Register<PC>("StartWhirlwind", &PC::StartWhirlwind);
-    AnimationEvents::Register<PC>("WhirlwindAttack", &PC::WhirlwindAttack);
-    AnimationEvents::Register<PC>("EndWhirlwind", &PC::EndWhirlwind);
-    AnimationEvents::Register<PC>("InstantiateBowUltimate", &PC::InstantiateBowUltimate);
-    AnimationEvents::Register<PC>("EndBowUltimate", &PC::EndBowUltimate);
-    AnimationEvents::Register<PC>("StartCrossbowUltimate", &PC::StartCrossbowUltimate);
-    AnimationEvents::Register<PC>("EndCrossbowUltimate", &PC::EndCrossbowUltimate);
-    AnimationEvents::Register<PC>("StartIceNova", &PC::StartIceNova);
-    AnimationEvents::Register<PC>("EndNova", &PC::EndNova);
-    AnimationEvents::Register<PC>("StartMeteor", &PC::StartMeteor);
-    AnimationEvents::Register<PC>("EndMeteor", &PC::EndMeteor);
+    PlayerController::RegisterAnimationEvents();
+    PlayerStatus::RegisterAnimationEvents();
 }
 
 }  // namespace content::hero

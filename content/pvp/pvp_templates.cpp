@@ -141,18 +141,7 @@ void BuildModel(engine::GameObject& root, int32_t hero, int32_t chromaOrders) {
 }
 
 void RegisterEvents() {
-    engine::AnimationEvents::Register<PvpHeroController>("MeleeAttack", &PvpHeroController::MeleeAttack);
-    engine::AnimationEvents::Register<PvpHeroController>("MeleeAttack2", &PvpHeroController::MeleeAttack2);
-    engine::AnimationEvents::Register<PvpHeroController>("SetRangeAttackPos",
-                                                         &PvpHeroController::SetRangeAttackPos);
-    engine::AnimationEvents::Register<PvpHeroController>("RangeAttack", &PvpHeroController::RangeAttack);
-    engine::AnimationEvents::Register<PvpHeroController>("SetMagicAttackPos",
-                                                         &PvpHeroController::SetMagicAttackPos);
-    engine::AnimationEvents::Register<PvpHeroController>("MagicAttack", &PvpHeroController::MagicAttack);
-    engine::AnimationEvents::Register<PvpHeroController>("EndAttack", &PvpHeroController::EndAttack);
-    engine::AnimationEvents::Register<PvpHeroController>("UseHeroActive", &PvpHeroController::UseHeroActive);
-    engine::AnimationEvents::Register<PvpHeroController>("EndHeroActiveAni",
-                                                         &PvpHeroController::EndHeroActiveAni);
+    PvpHeroController::RegisterAnimationEvents();
     engine::AnimationEvents::Register<PvpGameResultPanel>("StartRatingEffect",
                                                           &PvpGameResultPanel::StartRatingEffect);
     engine::AnimationEvents::Register<PvpBuffManager>("PlayOnBuffClip", &PvpBuffManager::PlayOnBuffClip);
@@ -300,6 +289,23 @@ const std::shared_ptr<const AnimatorController>& PvpBuffPanelController() {
     return controller;
 }
 
+engine::GameObject* StarMark(engine::Transform* parent, int32_t index, engine::Vector2 at, float size) {
+    engine::GameObject* star =
+        engine::GameObject::Create<engine::RectTransform>("Star" + std::to_string(index), parent);
+    auto* rect = star->GetComponent<engine::RectTransform>();
+    rect->SetAnchoredPosition(at);
+    rect->SetSizeDelta(engine::Vector2(size, size));
+    auto* glyph = star->AddComponent<engine::Text>();
+    glyph->text = "\u2605";
+    glyph->fontSize = static_cast<int32_t>(size);
+    glyph->alignment = engine::TextAnchor::MiddleCenter;
+    glyph->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    glyph->verticalOverflow = engine::VerticalWrapMode::Overflow;
+    glyph->color = engine::Color(1.0f, 0.85f, 0.2f, 1.0f);
+    glyph->raycastTarget = false;
+    return star;
+}
+
 void RegisterPvpTemplates() {
     RegisterPvpHeroes0To12();
     RegisterPvpHeroes13To21();
@@ -366,9 +372,10 @@ void RegisterPvpTemplates() {
         auto* slot = root.AddComponent<PvpSummonSlot>();
         engine::GameObject* portrait = engine::GameObject::Create("Portrait", root.transform());
         slot->heroImage = portrait->AddComponent<engine::Image>();
+        // The stars along the portrait's top.
         for (int32_t i = 0; i < 3; ++i)
-            slot->stars.emplace_back(
-                engine::GameObject::Create("Star" + std::to_string(i), root.transform()));
+            slot->stars.emplace_back(StarMark(
+                root.transform(), i, engine::Vector2(-30.0f + 30.0f * static_cast<float>(i), 40.0f), 30.0f));
         slot->levelUpEffect = engine::GameObject::Create("LevelUpEffect", root.transform());
         slot->levelUpEffect->SetActive(false);
     });
@@ -429,8 +436,11 @@ void RegisterPvpTemplates() {
         bar->passiveSkillImage = image("Skill", engine::Vector2(0.0f, -11.0f), engine::Vector2(80.0f, 5.0f),
                                        engine::Color(0.35f, 0.8f, 1.0f, 1.0f), true);
         bar->passiveSkillImage->SetFillAmount(0.0f);
+        // The unit's stars in a row over its bar.
         for (size_t i = 0; i < bar->starObject.size(); ++i) {
-            bar->starObject[i] = engine::GameObject::Create("Star" + std::to_string(i), root.transform());
+            const float x = -24.0f + 24.0f * static_cast<float>(i);
+            bar->starObject[i] =
+                StarMark(root.transform(), static_cast<int32_t>(i), engine::Vector2(x, 24.0f), 26.0f);
         }
     });
     for (const char* path : {"PVP_Effect/Death", "PVP_Effect/CastleHit", "PVP_Skill/Magic shield loop Blue",

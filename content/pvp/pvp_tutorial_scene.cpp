@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "content/pvp/pvp_templates.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -84,12 +85,9 @@ PvpHeroSlot* HeroSlotCopy(int32_t index, engine::Transform* parent) {
     slot->heroAttackTypeImage = Part<engine::Image>("AttackType", t);
     Put(slot->heroAttackTypeImage->gameObject(), {66.0f, 30.0f}, {36.0f, 36.0f});
     slot->heroAttackTypeImage->raycastTarget = false;
-    for (int32_t i = 0; i < 3; ++i) {
-        engine::GameObject* star = Put(Node("Star" + std::to_string(i), t),
-                                       {-66.0f, 40.0f - 28.0f * static_cast<float>(i)}, {24.0f, 24.0f});
-        Paint(star, engine::Color(1.0f, 0.85f, 0.25f, 1.0f));
-        slot->stars.emplace_back(star);
-    }
+    for (int32_t i = 0; i < 3; ++i)
+        slot->stars.emplace_back(
+            content::pvp::StarMark(t, i, {-68.0f, 40.0f - 30.0f * static_cast<float>(i)}, 28.0f));
     for (engine::Ref<engine::GameObject>* mark :
          {&slot->blockPanel, &slot->upgradeEffect, &slot->grade6Effect}) {
         *mark = Hidden(Put(Node("Mark", t), {0.0f, 0.0f}, kSlotSize));
@@ -147,12 +145,9 @@ void BuildLessonLayer(PvpTutorialGameManager& manager, engine::Transform& ui) {
     summonSlot->heroImage = Part<engine::Image>("Portrait", summon->transform());
     Put(summonSlot->heroImage->gameObject(), {0.0f, 8.0f}, {100.0f, 100.0f});
     summonSlot->heroImage->raycastTarget = false;
-    for (int32_t i = 0; i < 3; ++i) {
-        engine::GameObject* star = Put(Node("Star" + std::to_string(i), summon->transform()),
-                                       {-30.0f + 30.0f * static_cast<float>(i), -50.0f}, {24.0f, 24.0f});
-        Paint(star, engine::Color(1.0f, 0.85f, 0.25f, 1.0f));
-        summonSlot->stars.emplace_back(star);
-    }
+    for (int32_t i = 0; i < 3; ++i)
+        summonSlot->stars.emplace_back(content::pvp::StarMark(
+            summon->transform(), i, {-30.0f + 30.0f * static_cast<float>(i), -50.0f}, 28.0f));
     summonSlot->levelUpEffect =
         Highlight("LevelUpEffect", summon->transform(), {0.0f, 0.0f}, {130.0f, 130.0f});
     manager.summonSlot = summonSlot;

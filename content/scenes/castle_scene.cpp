@@ -309,10 +309,32 @@ struct RoomFloor {
     Vector3 center;
     Vector2 size;
 };
-// Room 0 around the origin, room 1 around z = 200, room 2 around z = 400.
-constexpr std::array<RoomFloor, 3> kFloors{RoomFloor{Vector3(0.0f, 0.0f, 0.0f), Vector2(60.0f, 60.0f)},
-                                           RoomFloor{Vector3(0.0f, 0.0f, 197.0f), Vector2(40.0f, 34.0f)},
-                                           RoomFloor{Vector3(0.0f, 0.0f, 400.0f), Vector2(24.0f, 36.0f)}};
+// Room 0 around the origin, room 1 around z = 199, room 2 around z = 400, each as large as the maps draw
+// it (the minimap's scale reaches the walls at 25, 12.5 by 11 and 10 by 15 units from the room's centre).
+// The camera pivot keeps to its bounds inside each room; with the camera's distance that leaves every
+// point of the floor, the walls' foot included, on the screen, so the figure never walks out of view.
+constexpr std::array<RoomFloor, 3> kFloors{RoomFloor{Vector3(0.0f, 0.0f, 0.0f), Vector2(50.0f, 50.0f)},
+                                           RoomFloor{Vector3(0.0f, 0.0f, 199.0f), Vector2(25.0f, 22.0f)},
+                                           RoomFloor{Vector3(0.0f, 0.0f, 400.0f), Vector2(20.0f, 30.0f)}};
+
+// A room's floor on the full map: the full map places a world point (x, z) of room 0 at
+// (x / 25 * 225, z / 25 * 225), of room 1 at (x / 12.5 * 100, (z - 199) / 11 * 100) and of room 2 at
+// (x / 10 * 95, (z - 400) / 15 * 155); the floor's corners go through the same mapping.
+struct FullMapArea {
+    Vector2 center;
+    Vector2 size;
+};
+FullMapArea FullMapAreaOf(size_t room) {
+    const RoomFloor& floor = kFloors[room];
+    const auto at = [room](float x, float z) {
+        if (room == 0) return Vector2(x / 25.0f * 225.0f, z / 25.0f * 225.0f);
+        if (room == 1) return Vector2(x / 12.5f * 100.0f, (z - 199.0f) / 11.0f * 100.0f);
+        return Vector2(x / 10.0f * 95.0f, (z - 400.0f) / 15.0f * 155.0f);
+    };
+    const Vector2 low = at(floor.center.x - floor.size.x / 2.0f, floor.center.z - floor.size.y / 2.0f);
+    const Vector2 high = at(floor.center.x + floor.size.x / 2.0f, floor.center.z + floor.size.y / 2.0f);
+    return FullMapArea{(low + high) * 0.5f, high - low};
+}
 
 // How far the grounds reach past a room's floor, and the layer rays pass through.
 constexpr float kGroundsMargin = 60.0f;
@@ -413,6 +435,14 @@ CastleUserController* BuildFigure(engine::Transform* world) {
     controller->tarnHallRB = body;
     controller->myCollider = collider;
     controller->playerMoveParticle = particles;
+    // The figure keeps to its room's floor, its body's width inside the walls.
+    constexpr float kBodyRadius = 0.4f;
+    for (const RoomFloor& floor : kFloors) {
+        const float halfX = floor.size.x / 2.0f - kBodyRadius;
+        const float halfZ = floor.size.y / 2.0f - kBodyRadius;
+        controller->walkAreas.push_back(
+            {floor.center.x - halfX, floor.center.x + halfX, floor.center.z - halfZ, floor.center.z + halfZ});
+    }
     particles->emission()->rateOverTime = 0.0f;
     return controller;
 }
@@ -458,12 +488,20 @@ void BuildMaps(engine::Transform* ui, CastleManager& castle, CastleMiniMap& map)
         engine::GameObject* panel = Node("Room " + std::to_string(r), full->transform());
         Rect(panel)->SetAnchoredPosition(panels[r]);
         map.mapParents[r] = panel->transform();
+        // The room's floor under its marks, at the scale the marks are placed at, so that the map shows
+        // where in which room each hero and the figure stand.
+        engine::GameObject* floor = Node("Floor", panel->transform());
+        const FullMapArea area = FullMapAreaOf(r);
+        Rect(floor)->SetAnchoredPosition(area.center);
+        Rect(floor)->SetSizeDelta(area.size);
+        Paint(floor, engine::Color(0.28f, 0.24f, 0.2f, 1.0f));
         figures[r] = figureMark(Node("Player Mark", panel->transform()));
     }
     map.playerMarkImage0 = figures[0];
     map.playerMarkImage1 = figures[1];
     map.playerMarkImage2 = figures[2];
-    MakeButton("Close", full->transform(), Vector2(420.0f, 720.0f), Vector2(120.0f, 120.0f), [ref] {
+    // As wide as a one-word label reads at its smallest size ("Schließen").
+    MakeButton("Close", full->transform(), Vector2(390.0f, 720.0f), Vector2(200.0f, 120.0f), [ref] {
         if (ref) ref->CloseMap();
     });
     castle.castleMiniMap = &map;
@@ -579,7 +617,7 @@ CastleHeroSpecialManager* BuildSpecialDialogue(engine::Transform* ui, CastleMana
     Put(special->nextButton.get(), Vector2(470.0f, -790.0f), Vector2(40.0f, 40.0f));
     special->nextButton->SetActive(false);
     special->skipButton =
-        MakeButton("Skip", panel->transform(), Vector2(440.0f, 880.0f), Vector2(160.0f, 80.0f), [ref] {
+        MakeButton("Skip", panel->transform(), Vector2(410.0f, 880.0f), Vector2(220.0f, 80.0f), [ref] {
             if (ref) ref->TouchSkipButton();
         })->gameObject();
     special->audioSource =
@@ -645,7 +683,7 @@ void BuildStoryList(engine::Transform* ui, CastleManager& castle, CastleHeroSpec
         node->SetActive(false);
         replay->slots.emplace_back(slot);
     }
-    MakeButton("Close", panel->transform(), Vector2(440.0f, 700.0f), Vector2(120.0f, 120.0f),
+    MakeButton("Close", panel->transform(), Vector2(390.0f, 700.0f), Vector2(200.0f, 120.0f),
                [p = engine::Ref<PopupFade>(panel)] {
                    if (p) p->FastClose();
                });
@@ -729,12 +767,13 @@ void BuildCastle() {
     root->SetActive(false);
     auto* castle = root->AddComponent<CastleManager>();
     BuildChairs(world, *castle);
-    castle->roomMovePlayerPositions = {Vector3(0.0f, 0.0f, 186.0f), Vector3(-6.0f, 0.0f, 400.0f)};
+    castle->roomMovePlayerPositions = {Vector3(0.0f, 0.0f, 192.0f), Vector3(-6.0f, 0.0f, 400.0f)};
     castle->roomReturnPlayerPositions = {Vector3(0.0f, 0.0f, -20.0f), Vector3(20.0f, 0.0f, 0.0f)};
-    BuildDoorway(world, "Door To Garden", Vector3(0.0f, 1.5f, -27.0f), 1);
-    BuildDoorway(world, "Door To Library", Vector3(27.0f, 1.5f, 0.0f), 2);
-    BuildDoorway(world, "Garden Door Back", Vector3(0.0f, 1.5f, 182.0f), 0);
-    BuildDoorway(world, "Library Door Back", Vector3(-10.0f, 1.5f, 400.0f), 0);
+    // Each doorway at its room's wall, where the figure walking to that wall steps into it.
+    BuildDoorway(world, "Door To Garden", Vector3(0.0f, 1.5f, -24.5f), 1);
+    BuildDoorway(world, "Door To Library", Vector3(24.5f, 1.5f, 0.0f), 2);
+    BuildDoorway(world, "Garden Door Back", Vector3(0.0f, 1.5f, 188.5f), 0);
+    BuildDoorway(world, "Library Door Back", Vector3(-9.5f, 1.5f, 400.0f), 0);
     castle->sitAnimator = SitController();
 
     CastleUserController* figure = BuildFigure(world);
@@ -742,7 +781,7 @@ void BuildCastle() {
     engine::GameObject* rig = engine::GameObject::Create("Cam Rig", pivot->transform());
     engine::GameObject* camera = engine::GameObject::Create("Main Camera", rig->transform());
     camera->tag = "MainCamera";
-    camera->transform()->SetLocalPosition(Vector3(0.0f, 14.0f, -14.0f));
+    camera->transform()->SetLocalPosition(Vector3(0.0f, 22.0f, -22.0f));
     camera->transform()->SetLocalEulerAngles(Vector3(45.0f, 0.0f, 0.0f));
     castle->mainCam = camera->AddComponent<engine::Camera>();
     camera->AddComponent<Cam>();

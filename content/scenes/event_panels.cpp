@@ -816,9 +816,10 @@ void BuildGoldenCarriagePanel(engine::GameObject& root) {
         panel->summon_titles[w] = Label("Title", r);
         PutText(panel->summon_titles[w].get(), engine::Vector2(-200.0f, 40.0f),
                 engine::Vector2(440.0f, 70.0f), 32, engine::Color::white, engine::TextAnchor::MiddleLeft);
+        // Two lines under the title, for a language whose kind of hero is a long word.
         panel->summon_details[w] = Label("Detail", r);
         PutText(panel->summon_details[w].get(), engine::Vector2(-200.0f, -40.0f),
-                engine::Vector2(440.0f, 60.0f), 28, engine::Color(0.8f, 0.82f, 0.9f, 1.0f),
+                engine::Vector2(440.0f, 70.0f), 28, engine::Color(0.8f, 0.82f, 0.9f, 1.0f),
                 engine::TextAnchor::MiddleLeft);
         const int32_t type = static_cast<int32_t>(w + 1);
         engine::GameObject* one = ButtonNode("One", r, [self, type] {
@@ -902,7 +903,7 @@ Event_Manager* BuildEventHub(engine::Transform* ui, LobbyManager& lobby) {
     PutText(Caption("Title", window, "UI_Event_Window"), engine::Vector2(-170.0f, top - 60.0f),
             engine::Vector2(560.0f, 90.0f), 46);
     hub->banner_scroll = Part<engine::Scrollbar>("Category Strip", window);
-    Put(hub->banner_scroll->gameObject(), engine::Vector2(0.0f, top - 255.0f), engine::Vector2(900.0f, 6.0f));
+    Put(hub->banner_scroll->gameObject(), engine::Vector2(0.0f, top - 274.0f), engine::Vector2(900.0f, 6.0f));
     // The categories in a row of tabs under the title, each named by what it opens (the draw's or the
     // bingo's by the running season's title) with its season's time left under the name.
     static constexpr const char* kCategoryNames[] = {"Energy Gift Button", "Special Event Button",
@@ -920,14 +921,15 @@ Event_Manager* BuildEventHub(engine::Transform* ui, LobbyManager& lobby) {
             else
                 self->Open_Event_Panel(index);
         });
-        Put(category->gameObject(), engine::Vector2(-345.0f + 230.0f * static_cast<float>(i), top - 180.0f),
-            engine::Vector2(220.0f, 130.0f));
+        // Tall enough for a name of two lines over a time left of two ("729T. 15Std. verbleibend").
+        Put(category->gameObject(), engine::Vector2(-345.0f + 230.0f * static_cast<float>(i), top - 195.0f),
+            engine::Vector2(220.0f, 146.0f));
         hub->category_buttons[i] = category->gameObject()->GetComponent<engine::Image>();
         // The tab's art, which the hub tints bright when selected and grey otherwise.
-        hub->category_buttons[i]->sprite = engine::Sprite::Create("Event Category", 220.0f, 130.0f, "Event");
+        hub->category_buttons[i]->sprite = engine::Sprite::Create("Event Category", 220.0f, 146.0f, "Event");
         hub->category_blods[i] = Hidden("Selected", category->transform());
         Paint(
-            Put(hub->category_blods[i].get(), engine::Vector2(0.0f, -60.0f), engine::Vector2(220.0f, 10.0f)),
+            Put(hub->category_blods[i].get(), engine::Vector2(0.0f, -68.0f), engine::Vector2(220.0f, 10.0f)),
             kSelectedColour);
         hub->event_redlights[i] = Hidden("Dot", category->transform());
         if (i == 2) {
@@ -940,12 +942,12 @@ Event_Manager* BuildEventHub(engine::Transform* ui, LobbyManager& lobby) {
             if (engine::Transform* label = category->transform()->Find(kControlLabelName);
                 label && remains[i]) {
                 auto* rect = label->gameObject()->GetComponent<engine::RectTransform>();
-                rect->SetOffsetMin(engine::Vector2(8.0f, 48.0f));
+                rect->SetOffsetMin(engine::Vector2(8.0f, 68.0f));
             }
         }
         if (remains[i]) {
             *remains[i] = Label("Remain", category->transform());
-            PutText(remains[i]->get(), engine::Vector2(0.0f, -35.0f), engine::Vector2(210.0f, 40.0f), 26,
+            PutText(remains[i]->get(), engine::Vector2(0.0f, -38.0f), engine::Vector2(210.0f, 62.0f), 26,
                     kTabText);
         }
     }

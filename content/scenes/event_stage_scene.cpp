@@ -22,6 +22,7 @@
 #include "game/hero/joy_stick.h"
 #include "game/hero/skill_manager.h"
 #include "game/modes/event/event_game_manager.h"
+#include "game/stage/camera/follow_cam.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/ui_manager.h"
@@ -89,6 +90,10 @@ void WireEventRooms(EventGameManager& game) {
         game.eventWaterPrefabs.push_back(engine::Resources::LoadPrefab(WaterPath(i)));
     }
     game.eventTrapPrefab = engine::Resources::LoadPrefab("Stage/Obstacle/Trap");
+    // The run opens in the start area (layout 1), where the hero appears: the camera keeps to that area
+    // from the first frame, as it keeps to each room entered later, so the hero starts in the middle of
+    // the view rather than under the interface at the screen's top.
+    if (game.mainCam) game.mainCam->camArea = game.camAreas[1];
 }
 
 void BuildEventStage() {
@@ -96,7 +101,7 @@ void BuildEventStage() {
     AddSceneServices(canvas->transform(), false);
     engine::GameObject* root = engine::GameObject::Create("GameModeManager");
     auto* modes = root->AddComponent<GameModeManager>();
-    const int32_t kind = PlayerInfo::instance ? PlayerInfo::instance->selectedGameMode : 1;
+    const int32_t kind = PlayerInfo::instance ? PlayerInfo::instance->Record().selectedGameMode : 1;
     modes->gameMode =
         kind == 2 ? GameMode::Event_Range : (kind == 3 ? GameMode::Event_Boss : GameMode::Event_Melee);
     // The manager is wired before it is made live: its creation builds the run from what is wired.

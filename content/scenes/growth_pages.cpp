@@ -309,7 +309,8 @@ void LayOutHeroPanel(CharacterSelectManager& page, engine::Transform& slots) {
         }
     }
     at("Scrollbar", engine::Vector2(0.0f, 225.0f), engine::Vector2(900.0f, 16.0f));
-    at("Exit", engine::Vector2(400.0f, 570.0f), engine::Vector2(140.0f, 100.0f));
+    // As wide as its one-word label reads at its smallest size ("Verlassen").
+    at("Exit", engine::Vector2(370.0f, 570.0f), engine::Vector2(200.0f, 100.0f));
     font(at("Title", engine::Vector2(-150.0f, 570.0f), engine::Vector2(400.0f, 70.0f)), 36);
     at("Title Ornament Left", engine::Vector2(-420.0f, 570.0f), engine::Vector2(30.0f, 30.0f));
     at("Title Ornament Right", engine::Vector2(160.0f, 570.0f), engine::Vector2(30.0f, 30.0f));
@@ -563,7 +564,9 @@ AbilityManager* BuildTalentPage(engine::Transform* parent) {
         PutText(level, engine::Vector2(0.0f, -55.0f), engine::Vector2(300.0f, 44.0f), 28);
         page->abilityLevelText.emplace_back(level);
         engine::Text* name = Label("Name", slot->transform());
-        PutText(name, engine::Vector2(40.0f, 22.0f), engine::Vector2(240.0f, 76.0f), 26, engine::Color::white,
+        // Three lines between the icon's right and the cell's edge, over the level ("Training: Kritische
+        // Trefferchance").
+        PutText(name, engine::Vector2(42.0f, 26.0f), engine::Vector2(244.0f, 92.0f), 26, engine::Color::white,
                 engine::TextAnchor::MiddleLeft);
         page->abilityNameText.emplace_back(name);
         auto* icon = Part<engine::Image>("Icon", slot->transform());
@@ -642,7 +645,7 @@ MasteryManager* BuildMasteryPage(engine::Transform* parent) {
             engine::Vector2(250.0f, 200.0f));
         page->masteryNameTexts.emplace_back(PutText(Label("Name", cell->transform()),
                                                     engine::Vector2(0.0f, 35.0f),
-                                                    engine::Vector2(230.0f, 90.0f), 26));
+                                                    engine::Vector2(246.0f, 90.0f), 26));
         page->masteryLvTexts.emplace_back(PutText(Label("Level", cell->transform()),
                                                   engine::Vector2(0.0f, -55.0f),
                                                   engine::Vector2(230.0f, 44.0f), 28));

@@ -522,8 +522,9 @@ void BuildAttendance(engine::Transform* ui) {
         PutText("Day", object->transform(), TableText("UI_Day") + " " + std::to_string(shownDay),
                 engine::Vector2(0.0f, size.y * 0.5f - 32.0f), engine::Vector2(size.x - 20.0f, 44.0f), 30,
                 kReady);
-        engine::Text* words = PutText("Reward", object->transform(), reward, engine::Vector2(0.0f, -18.0f),
-                                      engine::Vector2(size.x - 20.0f, size.y - 70.0f), 26);
+        // Three lines under the day: an amount, a long name and "+2" for the further kinds.
+        engine::Text* words = PutText("Reward", object->transform(), reward, engine::Vector2(0.0f, -24.0f),
+                                      engine::Vector2(size.x - 20.0f, size.y - 50.0f), 26);
         words->horizontalOverflow = engine::HorizontalWrapMode::Wrap;
         slot->slot_cover = Hidden("Cover", object->transform());
         slot->slot_cover->AddComponent<engine::Image>();
@@ -603,23 +604,36 @@ void BuildNewPlayerBoard(engine::Transform* ui) {
     PutPart(board->upperImage->gameObject(), engine::Vector2(0.0f, top - 175.0f),
             engine::Vector2(900.0f, 90.0f));
     board->upperImage->transform()->SetSiblingIndex(0);
+    // The title art of each language reads the board's title in the player's language.
     for (size_t i = 0; i < board->upperSprites.size(); ++i)
-        board->upperSprites[i] = NamedSprite("New Player Title " + std::to_string(i));
+        board->upperSprites[i] = NamedSprite("UI_New_Player_Icon");
     board->icon_event_new = Node("New Player Icon", ui);
     board->icon_attend = Node("Follow-up Icon", ui);
     board->icon_event_ice = Node("Event Icon", ui);
-    // The days logged in, over the title's picture.
-    PutText("Days Caption", newPanel->transform(), TableText("UI_New_Player_Days"),
-            engine::Vector2(-120.0f, top - 175.0f), engine::Vector2(560.0f, 70.0f), 32);
-    board->day_text = PutText("Days", newPanel->transform(), "", engine::Vector2(280.0f, top - 175.0f),
+    // The days logged in, on the title's picture, which they name: the board's title above says the rest,
+    // so the picture writes no caption of its own under them.
+    PutText("Days Caption", board->upperImage->transform(), TableText("UI_New_Player_Days"),
+            engine::Vector2(-120.0f, 0.0f), engine::Vector2(560.0f, 70.0f), 32);
+    board->day_text = PutText("Days", board->upperImage->transform(), "", engine::Vector2(280.0f, 0.0f),
                               engine::Vector2(200.0f, 70.0f), 40);
     board->slot_base = NamedSprite("Row");
     board->slot_special = NamedSprite("Row Ready");
     board->attend_slot_base = NamedSprite("Follow-up Row");
     board->attend_slot_special = NamedSprite("Follow-up Row Ready");
-    for (int32_t i = 0; i <= static_cast<int32_t>(Event_New_Manager::Picture::SkillMagic); ++i)
-        board->PictureSprite(static_cast<Event_New_Manager::Picture>(i)) =
-            NamedSprite("Reward " + std::to_string(i));
+    // Each reward cell's picture names what the day pays: gold and rubies by the words their captions
+    // read, the keys and scrolls by their atlas pictures (named by the scroll table): the gold and ruby
+    // keys, then the hero, weapon, armour and mastery scrolls the board credits, in the pictures' order.
+    static constexpr int32_t kScrollOfPicture[] = {-1, -1, 13, 14, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    for (int32_t i = 0; i <= static_cast<int32_t>(Event_New_Manager::Picture::SkillMagic); ++i) {
+        std::shared_ptr<engine::Sprite> picture;
+        if (i == static_cast<int32_t>(Event_New_Manager::Picture::Gold))
+            picture = NamedSprite("Lobby_Shop_Tap_2");
+        if (i == static_cast<int32_t>(Event_New_Manager::Picture::Ruby))
+            picture = NamedSprite("Lobby_Shop_Tap_1");
+        if (!picture && kScrollOfPicture[i] >= 0) picture = AtlasManager::Find(5, kScrollOfPicture[i]);
+        if (!picture) picture = NamedSprite("Reward " + std::to_string(i));
+        board->PictureSprite(static_cast<Event_New_Manager::Picture>(i)) = picture;
+    }
     board->redHighlightImage = Hidden("Red Dot", board->icon_event_new->transform());
     board->attend_redHighlightImage = Hidden("Red Dot", board->icon_attend->transform());
     const engine::Vector2 rowSize(440.0f, 138.0f);
@@ -712,21 +726,65 @@ RemainTimeLabel* RemainLabels(engine::GameObject* host, std::initializer_list<en
 
 void BuildEventPanels(engine::Transform* ui) {
     // The new-year board.
+    // The seven days stand in a strip of cards, three in view, that the board slides to the day to claim
+    // (and a player drags): each card with its reward's name over its claim, a bright band while it can be
+    // claimed and a cover once claimed. The time left heads the window, left of its close.
     PopupFade* year = MakePopup("New Year Panel", ui);
     auto* board = year->gameObject()->AddComponent<Attend_Event_New_Year>();
-    board->content = Part<engine::RectTransform>("Days", year->transform());
+    const float yearTop = kPopupSize.y * 0.5f;
+    constexpr engine::Vector2 kYearCard{250.0f, 760.0f};
+    constexpr float kYearStep = 270.0f;
+    engine::GameObject* strip = PutPart(Node("Strip", year->transform()), engine::Vector2(0.0f, -20.0f),
+                                        engine::Vector2(880.0f, kYearCard.y + 40.0f));
+    strip->AddComponent<engine::RectMask2D>();
+    auto* slide = strip->AddComponent<engine::ScrollRect>();
+    slide->vertical = false;
+    slide->movementType = engine::ScrollRect::MovementType::Clamped;
+    // The strip's left edge at the view's: at the board's position 0 the first days are in view.
+    board->content = Part<engine::RectTransform>("Days", strip->transform());
+    board->content->SetAnchorMin(engine::Vector2(0.0f, 0.5f));
+    board->content->SetAnchorMax(engine::Vector2(0.0f, 0.5f));
+    board->content->SetPivot(engine::Vector2(0.0f, 0.5f));
+    PutPart(board->content->gameObject(), engine::Vector2::zero,
+            engine::Vector2(kYearStep * static_cast<float>(Attend_Event_New_Year::kDays), kYearCard.y));
+    slide->content = board->content.get();
     for (int32_t d = 0; d < Attend_Event_New_Year::kDays; ++d) {
         engine::GameObject* cell = Node("Day " + std::to_string(d + 1), board->content->transform());
-        board->reward_names[static_cast<size_t>(d)] = Label("Name", cell->transform());
+        // Day 1 at the strip's left; the board's strip positions bring later days into view.
+        PutPart(cell,
+                engine::Vector2(-kYearStep * static_cast<float>(Attend_Event_New_Year::kDays) * 0.5f +
+                                    kYearStep * (static_cast<float>(d) + 0.5f) + 10.0f,
+                                0.0f),
+                kYearCard);
+        // The card takes the touch that drags the strip.
+        Paint(cell, engine::Color(0.22f, 0.26f, 0.36f, 1.0f))->raycastTarget = true;
+        PutText("Day", cell->transform(), TableText("UI_Day") + " " + std::to_string(d + 1),
+                engine::Vector2(0.0f, kYearCard.y * 0.5f - 40.0f),
+                engine::Vector2(kYearCard.x - 20.0f, 50.0f), 32, engine::Color(0.95f, 0.75f, 0.25f, 1.0f));
+        board->reward_names[static_cast<size_t>(d)] =
+            PutText(Label("Name", cell->transform()), engine::Vector2(0.0f, 60.0f),
+                    engine::Vector2(kYearCard.x - 20.0f, 400.0f), 30);
         const engine::Ref<Attend_Event_New_Year> ref(board);
         const int32_t day = d + 1;
         board->claim_buttons[static_cast<size_t>(d)] = ButtonNode("Claim", cell->transform(), [ref, day] {
                                                            if (ref) ref->Get_Reward(day);
                                                        })->gameObject();
+        Put(board->claim_buttons[static_cast<size_t>(d)].get(),
+            engine::Vector2(0.0f, -kYearCard.y * 0.5f + 70.0f), engine::Vector2(kYearCard.x - 30.0f, 100.0f));
         board->selected_effs[static_cast<size_t>(d)] = Hidden("Highlight", cell->transform());
+        Paint(PutPart(board->selected_effs[static_cast<size_t>(d)].get(),
+                      engine::Vector2(0.0f, kYearCard.y * 0.5f - 6.0f), engine::Vector2(kYearCard.x, 12.0f)),
+              engine::Color(0.95f, 0.75f, 0.25f, 1.0f));
         board->block_objs[static_cast<size_t>(d)] = Hidden("Cover", cell->transform());
+        Paint(PutPart(board->block_objs[static_cast<size_t>(d)].get(), engine::Vector2::zero, kYearCard),
+              engine::Color(0.05f, 0.06f, 0.09f, 0.75f));
+        PutText("Text", board->block_objs[static_cast<size_t>(d)]->transform(), TableText("UI_Claimed"),
+                engine::Vector2::zero, engine::Vector2(kYearCard.x - 20.0f, 50.0f), 30);
     }
-    board->remainTime = RemainLabels(year->gameObject(), {Label("Remain", year->transform())});
+    engine::Text* yearRemain =
+        PutText(Label("Remain", year->transform()), engine::Vector2(-150.0f, yearTop - 70.0f),
+                engine::Vector2(560.0f, 80.0f), 32);
+    board->remainTime = RemainLabels(year->gameObject(), {yearRemain});
 
     // The side-story event panel.
     PopupFade* story = MakePopup("Sub Story Event Panel", ui);

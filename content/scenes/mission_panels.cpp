@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -42,6 +43,45 @@ protected:
 engine::Text* Label(const std::string& name, engine::Transform* parent) {
     return Part<engine::Text>(name, parent);
 }
+
+// A chest's marker in the look of what it marks: while the chest can be opened, a small red dot at its
+// upper right corner; once the window gives it the claimed mark, a dark stamp over the whole chest that
+// says the chest is claimed at a size that reads (a dot that tiny could not), the chest's own number
+// giving way to it, so that a claimed chest never looks like one waiting to be opened.
+class ChestMarkLook : public engine::Behaviour {
+public:
+    std::shared_ptr<engine::Sprite> claimedMark;
+    engine::Ref<engine::Image> marker;
+    engine::Ref<engine::Text> stamp;
+    engine::Ref<engine::Text> number;
+
+protected:
+    void LateUpdate() override {
+        if (!marker) return;
+        const bool claimed = claimedMark && marker->sprite == claimedMark;
+        if (stamp) stamp->gameObject()->SetActive(claimed);
+        if (number) number->SetEnabled(!claimed);
+        if (claimed == claimedLook_) return;
+        claimedLook_ = claimed;
+        auto* rect = marker->GetComponent<engine::RectTransform>();
+        if (claimed) {
+            rect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+            rect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+            rect->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
+            rect->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
+            marker->color = engine::Color(0.08f, 0.09f, 0.12f, 0.85f);
+        } else {
+            rect->SetAnchorMin(engine::Vector2(1.0f, 1.0f));
+            rect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+            rect->SetSizeDelta(engine::Vector2(28.0f, 28.0f));
+            rect->SetAnchoredPosition(engine::Vector2(-16.0f, -16.0f));
+            marker->color = engine::Color(0.9f, 0.15f, 0.1f, 1.0f);
+        }
+    }
+
+private:
+    bool claimedLook_ = false;
+};
 
 engine::Button* ButtonNode(const std::string& name, engine::Transform* parent, std::function<void()> click) {
     engine::GameObject* object = Node(name, parent);
@@ -145,9 +185,15 @@ Row* ListRow(const std::string& name, engine::RectTransform* content, int32_t i)
 }
 
 // A row's mission name (left-aligned, above its bar) and its progress over the bar.
+// A name too long for one line takes two at the smallest size that reads.
 engine::Text* RowName(engine::Transform* row, float left, float width) {
-    return PutText(Label("Name", row), engine::Vector2(left + width * 0.5f, 24.0f),
-                   engine::Vector2(width, 56.0f), 30, engine::Color::white, engine::TextAnchor::MiddleLeft);
+    engine::Text* name =
+        PutText(Label("Name", row), engine::Vector2(left + width * 0.5f, 26.0f),
+                engine::Vector2(width, 62.0f), 30, engine::Color::white, engine::TextAnchor::MiddleLeft);
+    name->resizeTextForBestFit = true;
+    name->resizeTextMinSize = engine::Text::kSmallestReadableSize;
+    name->resizeTextMaxSize = 30;
+    return name;
 }
 engine::Text* RowProgress(engine::Transform* row, float left, float width) {
     return PutText(Label("Progress", row), engine::Vector2(left + width * 0.5f, -30.0f),
@@ -178,9 +224,11 @@ engine::GameObject* ClaimedCover(engine::Transform* row) {
     return cover;
 }
 
-// A chest of a page's row of chests: a button `width` wide, its marker at its upper right corner.
+// A chest of a page's row of chests: a button `width` wide, its marker at its upper right corner (or,
+// once claimed, over the whole chest, `number` its points giving way to it).
 engine::Button* Chest(const std::string& name, engine::Transform* page, float x, float y, float width,
-                      std::function<void()> click, engine::Ref<engine::Image>& marker) {
+                      std::function<void()> click, const Mission_Manager& m,
+                      engine::Ref<engine::Image>& marker, const std::string& number = std::string()) {
     engine::Button* chest = ButtonNode(name, page, std::move(click));
     Put(chest->gameObject(), engine::Vector2(x, y), engine::Vector2(width, 90.0f));
     // A picture of its own, which the window tints bright once the chest can be opened.
@@ -193,6 +241,28 @@ engine::Button* Chest(const std::string& name, engine::Transform* page, float x,
     rect->SetAnchoredPosition(engine::Vector2(-16.0f, -16.0f));
     mark->raycastTarget = false;
     marker = mark;
+    auto* look = chest->gameObject()->AddComponent<ChestMarkLook>();
+    look->claimedMark = m.reward_mark_image;
+    look->marker = mark;
+    // The chest's own words (its points, or the word its table entry gives a chest) before the stamp, so
+    // that they are its label.
+    if (number.empty()) {
+        LabelControl(*chest->gameObject());
+    } else {
+        LabelControl(*chest->gameObject(), number);
+    }
+    for (const char* name : {"Label", kControlLabelName}) {
+        if (engine::Transform* label = chest->transform()->Find(name))
+            look->number = label->gameObject()->GetComponent<engine::Text>();
+    }
+    engine::Text* stamp = PutText("Claimed", mark->transform(), TableText("UI_Claimed"),
+                                  engine::Vector2::zero, engine::Vector2::zero, 26);
+    auto* stampRect = stamp->GetComponent<engine::RectTransform>();
+    stampRect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+    stampRect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+    stampRect->SetSizeDelta(engine::Vector2(-8.0f, -8.0f));
+    stamp->gameObject()->SetActive(false);
+    look->stamp = stamp;
     return chest;
 }
 
@@ -218,10 +288,9 @@ void BuildDailyTab(Mission_Manager& m, engine::Transform* page) {
             [ref, c] {
                 if (ref) ref->TouchRewardDailyMission(c);
             },
-            m.rewardRedImages[static_cast<size_t>(c)]);
+            // Each chest reads the daily points it opens at, along the points bar above.
+            m, m.rewardRedImages[static_cast<size_t>(c)], std::to_string(Mission_Manager::DailyChestNeed(c)));
         m.reward_images[static_cast<size_t>(c)] = chest->GetComponent<engine::Image>();
-        // Each chest reads the daily points it opens at, along the points bar above.
-        LabelControl(*chest->gameObject(), std::to_string(Mission_Manager::DailyChestNeed(c)));
     }
     m.dailyMissionContent = RowList("Content", page, 280.0f, -500.0f, Mission_Manager::kDailyMissions);
     const float left = -kRowWidth * 0.5f + 110.0f;
@@ -270,7 +339,8 @@ void BuildWeeklyTab(Mission_Manager& m, engine::Transform* page) {
             [ref, c] {
                 if (ref) ref->TouchRewardWeeklyMission(c);
             },
-            m.weekly_reward_highlights[static_cast<size_t>(c)]);
+            // Each chest reads the weekly points it opens at, as the daily chests do.
+            m, m.weekly_reward_highlights[static_cast<size_t>(c)], std::to_string(2 * c + 1));
         m.weekly_reward_images[static_cast<size_t>(c)] = chest->GetComponent<engine::Image>();
     }
     m.weeklyMissionContent = RowList("Content", page, 280.0f, -500.0f, Mission_Manager::kWeeklyMissions);
@@ -287,6 +357,9 @@ void BuildWeeklyTab(Mission_Manager& m, engine::Transform* page) {
             engine::Vector2(80.0f, 80.0f));
         row->exp_image->color = engine::Color(1.0f, 0.85f, 0.3f, 1.0f);
         row->exp_image->raycastTarget = false;
+        // The one weekly point the mission pays, written on its icon as the daily rows write theirs.
+        PutText("Points", row->exp_image->transform(), "1", engine::Vector2::zero,
+                engine::Vector2(80.0f, 80.0f), 34, engine::Color(0.08f, 0.08f, 0.1f, 1.0f));
         row->missionNameText = RowName(t, left, width);
         row->slideImageRT = Bar("Bar", t, engine::Vector2(left, -30.0f), width, 44.0f);
         row->missionAchieveText = RowProgress(t, left, width);
@@ -344,11 +417,11 @@ Mission_Manager* BuildMissionPanel(engine::Transform* ui, LobbyManager& lobby) {
         engine::Button* tab = ButtonNode(std::string(tabNames[i]) + " Tab", window, [ref, i] {
             if (ref) ref->Click_Category(i);
         });
-        Put(tab->gameObject(), engine::Vector2(-340.0f + 275.0f * static_cast<float>(i), kTabY),
-            engine::Vector2(265.0f, 100.0f));
+        Put(tab->gameObject(), engine::Vector2(-355.0f + 250.0f * static_cast<float>(i), kTabY),
+            engine::Vector2(240.0f, 100.0f));
         // The tab's name on one line at a size that fits the longest of them.
         PutText(Label("Caption", tab->transform()), engine::Vector2(0.0f, 0.0f),
-                engine::Vector2(250.0f, 90.0f), 30, engine::Color(0.08f, 0.08f, 0.1f, 1.0f))
+                engine::Vector2(228.0f, 90.0f), 30, engine::Color(0.08f, 0.08f, 0.1f, 1.0f))
             ->text = TableText("UI_" + std::string(tabNames[i]) + "_Tab");
         engine::GameObject* tabDot = nullptr;
         m->category_images[s] = tab->GetComponent<engine::Image>();
@@ -366,6 +439,8 @@ Mission_Manager* BuildMissionPanel(engine::Transform* ui, LobbyManager& lobby) {
     for (size_t s = 0; s < m->btn_on.size(); ++s)
         m->btn_on[s] = engine::Sprite::Create("mission_tab_on_" + std::to_string(s), 265.0f, 100.0f);
     m->btn_off = engine::Sprite::Create("mission_tab_off", 265.0f, 100.0f);
+    // The mark a claimed chest takes, named by the word it stands for.
+    m->reward_mark_image = engine::Sprite::Create("UI_Claimed", 64.0f, 64.0f);
     m->mission_panel->gameObject()->AddComponent<MissionWindowOpening>()->missions = m;
     BuildDailyTab(*m, m->category_panels[0]->transform());
     BuildWeeklyTab(*m, m->category_panels[1]->transform());
@@ -376,7 +451,8 @@ Mission_Manager* BuildMissionPanel(engine::Transform* ui, LobbyManager& lobby) {
     engine::Button* close = ButtonNode("Close", window, [ref] {
         if (ref && ref->mission_panel) ref->mission_panel->Close();
     });
-    Put(close->gameObject(), engine::Vector2(407.0f, kTabY), engine::Vector2(120.0f, 100.0f));
+    // Right of the tabs, as wide as its one-word label reads at its smallest size ("Schließen").
+    Put(close->gameObject(), engine::Vector2(375.0f, kTabY), engine::Vector2(190.0f, 100.0f));
     m->characterSelectManager = lobby.characterSelectManager;
     m->masteryManager = lobby.masteryManager;
 
@@ -560,11 +636,12 @@ CrownPass_Manager* BuildCrownPassPanel(engine::GameObject& root) {
     ButtonNode("Close", rubyPanel, [ref] {
         if (ref && ref->daily_ruby_panel) ref->daily_ruby_panel->Close();
     });
-    // The pass's close button lies over the window's own, in its place at the title row's right.
+    // The pass's close button lies over the window's own, in its place at the title row's right, as wide as
+    // its one-word label reads at its smallest size ("Schließen").
     engine::Button* close = ButtonNode("Close", t, [ref] {
         if (ref) ref->Close_Panel();
     });
-    Put(close->gameObject(), engine::Vector2(230.0f, 570.0f), engine::Vector2(140.0f, 100.0f));
+    Put(close->gameObject(), engine::Vector2(270.0f, 570.0f), engine::Vector2(200.0f, 100.0f));
     // The confirmations open over the whole pass, its close button included.
     pass->level_up_panel->transform()->SetAsLastSibling();
     pass->daily_ruby_panel->transform()->SetAsLastSibling();

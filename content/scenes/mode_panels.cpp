@@ -78,9 +78,10 @@ engine::GameObject* Place(engine::GameObject* object, engine::Vector2 position, 
     return object;
 }
 
-// The start panel's and the picker's close, in the window's upper right corner; the start at its foot.
-constexpr engine::Vector2 kWindowClose{410.0f, 580.0f};
-constexpr engine::Vector2 kWindowCloseSize{120.0f, 100.0f};
+// The start panel's and the picker's close, in the window's upper right corner (as wide as its one-word
+// label reads at its smallest size, "Schließen"); the start at its foot.
+constexpr engine::Vector2 kWindowClose{370.0f, 580.0f};
+constexpr engine::Vector2 kWindowCloseSize{200.0f, 100.0f};
 constexpr engine::Vector2 kStartAt{0.0f, -560.0f};
 constexpr engine::Vector2 kStartSize{400.0f, 130.0f};
 constexpr engine::Vector2 kPickerCell{210.0f, 170.0f};
@@ -197,19 +198,25 @@ Event_Mode_Manager* BuildEventModePanel(engine::Transform* ui, LobbyManager& lob
               engine::Vector2(300.0f, 400.0f));
         engine::Transform* t = slot->transform();
         m->raid_hero_slot[i] = slot->GetComponent<engine::Image>();
-        // The hero's names and numbers on a dark band across the slot's foot, each at its own place.
-        Paint(Put(Node("Band", t), engine::Vector2(0.0f, -120.0f), engine::Vector2(300.0f, 160.0f)),
+        // The hero's names and numbers on a dark band across the slot's foot, each figure under the word
+        // that says what it is; the combat power on a band of its own under the slot's top.
+        Paint(Put(Node("Band", t), engine::Vector2(0.0f, -105.0f), engine::Vector2(300.0f, 190.0f)),
               engine::Color(0.05f, 0.06f, 0.1f, 0.8f));
-        m->raid_hero_nick[i] = PutText(Label("First Name", t), engine::Vector2(0.0f, -62.0f),
+        m->raid_hero_nick[i] = PutText(Label("First Name", t), engine::Vector2(0.0f, -35.0f),
                                        engine::Vector2(290.0f, 40.0f), 26);
-        m->raid_hero_name[i] = PutText(Label("Last Name", t), engine::Vector2(0.0f, -106.0f),
-                                       engine::Vector2(290.0f, 48.0f), 32);
+        m->raid_hero_name[i] =
+            PutText(Label("Last Name", t), engine::Vector2(0.0f, -78.0f), engine::Vector2(290.0f, 46.0f), 32);
         m->raid_hero_atk[i] =
-            PutText(Label("Attack", t), engine::Vector2(-72.0f, -160.0f), engine::Vector2(140.0f, 44.0f), 28);
+            PutText(Label("Attack", t), engine::Vector2(-72.0f, -155.0f), engine::Vector2(140.0f, 80.0f), 28);
         m->raid_hero_hp[i] =
-            PutText(Label("HP", t), engine::Vector2(72.0f, -160.0f), engine::Vector2(140.0f, 44.0f), 28);
+            PutText(Label("HP", t), engine::Vector2(72.0f, -155.0f), engine::Vector2(140.0f, 80.0f), 28);
+        Paint(Put(Node("Combat Band", t), engine::Vector2(0.0f, 80.0f), engine::Vector2(300.0f, 90.0f)),
+              engine::Color(0.05f, 0.06f, 0.1f, 0.8f));
         m->raid_hero_combat[i] =
-            PutText(Label("Combat", t), engine::Vector2(-90.0f, 170.0f), engine::Vector2(100.0f, 44.0f), 28);
+            PutText(Label("Combat", t), engine::Vector2(0.0f, 80.0f), engine::Vector2(290.0f, 80.0f), 28);
+        NameNumber(m->raid_hero_atk[i].get(), "Caption_Attack");
+        NameNumber(m->raid_hero_hp[i].get(), "Caption_HP");
+        NameNumber(m->raid_hero_combat[i].get(), "Caption_Combat");
         m->reset_btns[i] = Hidden(Place(ButtonNode("Clear", t,
                                                    [ref, k] {
                                                        if (ref) ref->Reset_Slot_Raid(k);

@@ -400,7 +400,7 @@ void LayOutSupportList(OptionManager& options) {
 
 void RefreshInfoTab(OptionManager& options) {
     engine::Transform* info = options.option_Panel[2]->transform();
-    const int32_t user = PlayerInfo::instance ? PlayerInfo::instance->userID : 0;
+    const int32_t user = PlayerInfo::instance ? PlayerInfo::instance->Record().userID : 0;
     if (engine::Transform* line = info->Find("Version")) {
         line->GetComponent<engine::Text>()->text =
             engine::Format(TableText("UI_Info_Version"), engine::Application::version());

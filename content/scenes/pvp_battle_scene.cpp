@@ -186,8 +186,10 @@ void DrawSlot(PvpGameManager& manager, int32_t index, engine::Transform* parent)
     hero->heroAttackTypeImage = Part<engine::Image>("AttackType", heroFace->transform());
     Place(hero->heroAttackTypeImage->gameObject(), {66.0f, 30.0f}, {36.0f, 36.0f});
     hero->heroAttackTypeImage->raycastTarget = false;
+    // The hero's stars down the card's left side, beside the picture.
     for (int32_t i = 0; i < 3; ++i)
-        hero->stars.emplace_back(Node("Star" + std::to_string(i), heroFace->transform()));
+        hero->stars.emplace_back(content::pvp::StarMark(
+            heroFace->transform(), i, {-68.0f, 40.0f - 30.0f * static_cast<float>(i)}, 28.0f));
     for (engine::Ref<engine::GameObject>* mark :
          {&hero->blockPanel, &hero->upgradeEffect, &hero->grade6Effect}) {
         *mark = Node("Mark", heroFace->transform());
@@ -285,11 +287,15 @@ void EconomyUi(PvpGameManager& manager, engine::Transform* parent) {
         PutText(price, {price == manager.levelUpGoldText.get() ? -400.0f : -200.0f, -625.0f}, {170.0f, 40.0f},
                 26);
         price->transform()->SetAsLastSibling();
+        // Each price says it is paid in gold, as the balance over the row does.
+        NameNumber(price, "Lobby_Shop_Tap_2", 26, CaptionPlace::Left);
     }
-    PutText(manager.goldText.get(), {-300.0f, -480.0f}, {260.0f, 56.0f}, 40,
+    PutText(manager.goldText.get(), {-305.0f, -480.0f}, {230.0f, 56.0f}, 40,
             engine::Color(1.0f, 0.85f, 0.4f, 1.0f));
     NameNumber(manager.goldText.get(), "Lobby_Shop_Tap_2", 30, CaptionPlace::Left);
-    PutText(manager.goldPerRoundText.get(), {-100.0f, -480.0f}, {200.0f, 56.0f}, 30);
+    PutText(manager.goldPerRoundText.get(), {-70.0f, -480.0f}, {200.0f, 56.0f}, 30);
+    // The gold each round brings, named as the round's income beside the balance it adds to.
+    NameNumber(manager.goldPerRoundText.get(), "Caption_Round_Income", 26, CaptionPlace::Left);
     Place(manager.levelImage->gameObject(), {-470.0f, -480.0f}, {60.0f, 60.0f});
     manager.levelImage->raycastTarget = false;
     manager.levelImage->color = engine::Color(0.55f, 0.6f, 0.75f, 1.0f);
@@ -423,12 +429,8 @@ void ResultUi(PvpGameManager& manager, engine::Transform* parent) {
         Place(slot->heroImage->gameObject(), {}, {kHero, kHero});
         slot->heroImage->raycastTarget = false;
         for (int32_t i = 0; i < 3; ++i) {
-            engine::GameObject* star = Place(Node("Star" + std::to_string(i), slotObject->transform()),
-                                             {-30.0f + 30.0f * static_cast<float>(i), 62.0f}, {24.0f, 24.0f});
-            auto* look = star->AddComponent<engine::Image>();
-            look->color = engine::Color(1.0f, 0.85f, 0.2f, 1.0f);
-            look->raycastTarget = false;
-            slot->stars.emplace_back(star);
+            slot->stars.emplace_back(content::pvp::StarMark(
+                slotObject->transform(), i, {-30.0f + 30.0f * static_cast<float>(i), 62.0f}, 28.0f));
         }
         slotObject->SetActive(false);
         panel->resultSlots.emplace_back(slot);

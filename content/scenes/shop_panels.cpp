@@ -11,6 +11,7 @@
 
 #include "content/scenes/control_labels.h"
 #include "content/scenes/event_panels.h"
+#include "content/scenes/number_names.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/animation/animation_clip_info.h"
 #include "engine/animation/animation_event_registry.h"
@@ -909,7 +910,11 @@ void BuildDiamondShop(Diamond_Shop_Manager& dia, engine::Transform* ui) {
     dia.shop_panel = MakePopup("Diamond Shop Panel", ui);
     engine::Transform* shop = dia.shop_panel->transform();
     dia.my_diamond = Label("Diamonds", shop);
-    dia.content = Node("Content", shop)->GetComponent<engine::RectTransform>();
+    // The offers' list under the balance: the shop puts its content back at its view's top on opening,
+    // so the content lies in a view of its own placed under the balance line.
+    engine::GameObject* view = Node("Offers View", shop);
+    Put(view, engine::Vector2(0.0f, -80.0f), engine::Vector2(900.0f, 1050.0f));
+    dia.content = Node("Content", view->transform())->GetComponent<engine::RectTransform>();
     // The eight offers in a column, each named with what it gives and its price.
     Column(dia.content->gameObject(), kOfferSpacing);
     for (int32_t offer = 1; offer <= 8; ++offer) {
@@ -922,8 +927,10 @@ void BuildDiamondShop(Diamond_Shop_Manager& dia, engine::Transform* ui) {
             });
         row->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(900.0f, 110.0f));
     }
-    Put(dia.content->gameObject(), engine::Vector2(0.0f, -80.0f), engine::Vector2(900.0f, 1050.0f));
-    PutText(dia.my_diamond.get(), engine::Vector2(0.0f, 520.0f), engine::Vector2(600.0f, 60.0f), 36);
+    Put(dia.content->gameObject(), engine::Vector2(0.0f, 0.0f), engine::Vector2(900.0f, 1050.0f));
+    // The player's diamonds with their name on their line, beside the close button.
+    PutText(dia.my_diamond.get(), engine::Vector2(-180.0f, 520.0f), engine::Vector2(420.0f, 60.0f), 36);
+    NameNumber(dia.my_diamond.get(), "Shop_Diamond_Title", 32, CaptionPlace::Left);
     dia.buy_check_panel = MakePopup("Diamond Shop Confirm", ui);
     dia.product_name = Label("Product", dia.buy_check_panel->transform());
     Press("Buy", dia.buy_check_panel->transform(), [ref] {
@@ -1250,7 +1257,9 @@ void BuildMysticCube(engine::GameObject& root) {
     engine::Button* buy = Press("Buy With Diamonds", cube->buy_cube_panel->transform(), [ref] {
         if (ref) ref->Buy_Mystic_Cube_Dia();
     });
-    Put(buy->gameObject(), engine::Vector2(0.0f, -120.0f), engine::Vector2(420.0f, 130.0f));
+    // A face of the screen's button colour, so that its dark name reads on it.
+    Paint(Put(buy->gameObject(), engine::Vector2(0.0f, -120.0f), engine::Vector2(420.0f, 130.0f)),
+          kCubeButton);
     cube->buy_names[0] = Label("Diamond Entry", buy->transform());
     PutText(cube->buy_names[0].get(), engine::Vector2::zero, engine::Vector2(400.0f, 120.0f), 36, kDarkText);
     // A limited skin's preview: the figure in its frame, the hero's and the skin's names, the skin's own
@@ -1356,9 +1365,10 @@ void BuildCubeMissions(engine::GameObject& root) {
         slot->mission_count = Label("Count", s);
         PutText(slot->mission_count.get(), engine::Vector2(-30.0f, -28.0f), engine::Vector2(600.0f, 44.0f),
                 28);
-        // Each step pays one cube.
-        PutText(Label("Reward", s), engine::Vector2(345.0f, 38.0f), engine::Vector2(190.0f, 40.0f), 26,
-                kCubeGold)
+        // Each step pays one cube: on one line over the claim, ending at its right edge, with the room left
+        // of the claim for a long name ("Mystischer Würfel x1").
+        PutText(Label("Reward", s), engine::Vector2(290.0f, 38.0f), engine::Vector2(300.0f, 40.0f), 26,
+                kCubeGold, engine::TextAnchor::MiddleRight)
             ->text = TableText("Event_MysticCube") + " x1";
         const engine::Ref<Mystic_Cube_Mission_Slot> ref(slot);
         slot->achieveButton = Press("Claim", s, [ref] {

@@ -156,6 +156,18 @@ engine::Image* Tint(engine::GameObject* go, engine::Color colour, bool takesTaps
     return image;
 }
 
+// A dark plate over a tab's face and under its name, inset so that the face shows as the tab's frame:
+// the tab switch lights the face white for the chosen tab and writes its name in a pale gold, which on
+// the soft face alone would barely read.
+void TabPlate(engine::Image* face) {
+    engine::Transform* parent = face->transform()->parent();
+    if (!parent) return;
+    auto* plate = engine::GameObject::Create<engine::RectTransform>("Plate", parent);
+    plate->transform()->SetSiblingIndex(face->transform()->GetSiblingIndex() + 1);
+    Fill(plate, 8.0f);
+    Tint(plate, engine::Color(0.1f, 0.11f, 0.15f, 0.9f));
+}
+
 // A static label of the smithy from the language tables.
 engine::Text* Caption(const std::string& name, engine::Transform* parent, const char* key, int32_t size) {
     engine::Text* text = Label(name, parent);
@@ -296,6 +308,7 @@ void LayOutOptionChangePanel(ItemOptionChangePanel& panel, engine::Transform* t)
         face->transform()->SetParent(tab->transform(), false);
         Fill(face->gameObject());
         face->raycastTarget = false;
+        TabPlate(face);
         labels[k]->transform()->SetParent(tab->transform(), false);
         Fill(labels[k]->gameObject(), 6.0f);
         labels[k]->text = TableText(kTabKeys[k]);
@@ -489,6 +502,9 @@ void LayOutSmithyWindow(Inventory& page, FusionControl& fusion, engine::Transfor
         face->sprite = engine::Sprite::Create("smith_tab", 64.0f, 64.0f);
         face->raycastTarget = false;
         Fill(face->gameObject());
+        // The face first, its plate over it, the name over both.
+        face->transform()->SetSiblingIndex(0);
+        TabPlate(face);
         engine::Text* title = fusion.smith_category_title[static_cast<size_t>(k)].get();
         Fill(title->gameObject(), 6.0f);
         title->text = TableText(kTabKeys[k]);
@@ -520,7 +536,8 @@ void LayOutSmithyWindow(Inventory& page, FusionControl& fusion, engine::Transfor
         Put(chosen->gameObject(), -200.0f + 220.0f * static_cast<float>(k), 30.0f, 190.0f, 190.0f);
         engine::Text* caption =
             Caption("Caption", chosen->transform(), k == 0 ? "Smithy_Main_Item" : "Smithy_Material", 28);
-        Put(caption->gameObject(), 0.0f, -122.0f, 210.0f, 44.0f);
+        // A little wider than the slot, for a long one-word name ("Hauptgegenstand").
+        Put(caption->gameObject(), 0.0f, -122.0f, 236.0f, 44.0f);
     }
     // Left of the chosen slots, wide enough for its name on one line.
     Put(w->Find("Options")->gameObject(), -380.0f, 390.0f, 170.0f, 100.0f);

@@ -218,8 +218,10 @@ std::string SpriteCaptionOf(const engine::Sprite& sprite) {
     if (texture.substr(0, kAtlasPrefix.size()) != kAtlasPrefix) {
         if (Number(sprite.name)) return std::string();  // a bare number names nothing
         const std::string_view name = sprite.name;
-        // Frames and the slider's bar are backdrops; the empty slot says that it is one.
-        if (name.substr(0, 8) == "grade_bg" || name == "option_slider") return std::string();
+        // Frames, the slider's bar and the shop's category tabs (whose names lie on them) are backdrops;
+        // the empty slot says that it is one.
+        if (name.substr(0, 8) == "grade_bg" || name == "option_slider" || name == "shop_category_tab")
+            return std::string();
         if (name == "item_empty") return Text("Caption_Empty_Slot");
         // A sprite named by a text key ("Reward_Energy") reads that text in the player's language.
         if (std::string text = KeyedText(name); !text.empty()) return text;

@@ -68,7 +68,7 @@ void BuildStage(GameMode mode) {
         game = managerObject->AddComponent<GameManager>();
     }
     if (PlayerInfo::instance && mode == GameMode::Normal) {
-        game->chapterIdx = PlayerInfo::instance->selectedChapterIdx / 100;
+        game->chapterIdx = PlayerInfo::instance->Record().selectedChapterIdx / 100;
     }
     if (mode == GameMode::Normal)
         content::stage::BuildChapterArena(*game, canvas->transform(), game->chapterIdx);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/number_names.h"
 #include "content/scenes/raid_content.h"
 #include "content/stage/fading_notice.h"
 #include "engine/animation/animation_clip_info.h"
@@ -30,6 +31,20 @@
 namespace content::stage {
 
 namespace {
+
+// The raid result's title says how the raid ended: every hero's turn played out, or left by the player
+// from the pause before the turns were done. A raid is measured by the damage dealt, whose total the
+// panel shows under the heroes, so neither end is a clear or a defeat.
+class RaidResultTitle : public engine::Behaviour {
+protected:
+    void OnEnable() override {
+        auto* title = gameObject()->GetComponent<LocalizedText>();
+        if (!title) return;
+        const GameModeManager* modes = GameModeManager::instance;
+        const GameManager* game = modes ? modes->gameManager.get() : nullptr;
+        title->SetKey(game && game->leftByPlayer ? "Stage_Result_Left" : "Raid_Result_Over");
+    }
+};
 
 using engine::AnimationClipInfo;
 using engine::AnimatorCondition;
@@ -339,7 +354,9 @@ void BuildRaidPanels(UIManager& ui, engine::Transform* canvas, engine::Transform
         text->gameObject()->AddComponent<LocalizedText>()->SetKey(key);
         return text;
     };
-    keyed("Title", r, "Lobby_Raid_Title", {0.0f, 610.0f}, {900.0f, 120.0f}, 80);
+    keyed("Title", r, "Raid_Result_Over", {0.0f, 610.0f}, {900.0f, 120.0f}, 80)
+        ->gameObject()
+        ->AddComponent<RaidResultTitle>();
     for (size_t i = 0; i < ui.raidResultSlots.size(); ++i) {
         engine::GameObject* parent = Node("RaidResultSlotParent" + std::to_string(i), r);
         put(parent, {-340.0f + 340.0f * static_cast<float>(i), 220.0f}, {320.0f, 440.0f});
@@ -368,8 +385,9 @@ void BuildRaidPanels(UIManager& ui, engine::Transform* canvas, engine::Transform
         ui.raidMvps[i] = mvp;
     }
     ui.raidResultTotalDamageText = Ui<engine::Text>("TotalDamage", r);
-    figure(ui.raidResultTotalDamageText.get(), {0.0f, -140.0f}, {900.0f, 100.0f}, 64,
+    figure(ui.raidResultTotalDamageText.get(), {0.0f, -140.0f}, {900.0f, 130.0f}, 64,
            engine::TextAnchor::MiddleCenter);
+    content::scenes::NameNumber(ui.raidResultTotalDamageText.get(), "Raid_Result_Total", 30);
     keyed("RewardTitle", r, "Raid_Reward_Title", {0.0f, -300.0f}, {800.0f, 70.0f}, 40);
     // Each reward's figure beside its picture, whose sprite is named by the text key its caption reads.
     static const char* const kRewardPictures[] = {"Raid Token", "Ruby"};

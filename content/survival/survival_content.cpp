@@ -6,6 +6,7 @@
 
 #include "content/enemies/roster_animators.h"
 #include "content/enemies/roster_parts.h"
+#include "content/scenes/number_names.h"
 #include "content/stage/chapter_arena.h"
 #include "content/stage/room_description.h"
 #include "content/stage/stage_templates.h"
@@ -38,6 +39,7 @@
 #include "game/modes/survival/survival_game_manager.h"
 #include "game/modes/survival/survival_sub_story_manager.h"
 #include "game/stage/objects/final_stage_manager.h"
+#include "game/stage/ui_manager.h"
 
 namespace content::survival {
 
@@ -103,16 +105,7 @@ std::shared_ptr<const engine::AnimatorController> HordeAnimator() {
 }
 
 void RegisterBossEvents() {
-    using engine::AnimationEvents;
-    using T = SurvivalBossController;
-    AnimationEvents::Register<T>("DoubleAttack1", &T::DoubleAttack1);
-    AnimationEvents::Register<T>("OnDoubleAttack2Warning", &T::OnDoubleAttack2Warning);
-    AnimationEvents::Register<T>("DoubleAttack2", &T::DoubleAttack2);
-    AnimationEvents::Register<T>("StarAttack", &T::StarAttack);
-    AnimationEvents::Register<T>("ScytheAttack", &T::ScytheAttack);
-    AnimationEvents::Register<T>("ReturnScytheAttack", &T::ReturnScytheAttack);
-    AnimationEvents::Register<T>("TeleportAttack", &T::TeleportAttack);
-    AnimationEvents::Register<T>("EndAttackAni", &T::EndAttackAni);
+    SurvivalBossController::RegisterAnimationEvents();
 }
 
 const stage::RoomDescription& SquareRoom(const char* name, float half) {
@@ -419,6 +412,17 @@ void WireSurvivalRun(SurvivalGameManager& game, engine::Transform* canvas) {
     // The stage's view (the follow camera), the ultimate's pictures and the health bars, the hero's
     // among them, as every battle arena has.
     content::stage::BuildArenaView(game, canvas, canvas->Find("UIManager"));
+    // The run's goods figure counts survival tokens here (the clock pays them): it says so over the
+    // figure, in a box tall enough for both lines.
+    if (engine::Transform* found = canvas->Find("UIManager")) {
+        const UIManager* ui = found->gameObject()->GetComponent<UIManager>();
+        if (ui && ui->acquiredUserGoldText) {
+            engine::Text* tokens = ui->acquiredUserGoldText.get();
+            auto* box = tokens->gameObject()->GetComponent<engine::RectTransform>();
+            if (box) box->SetSizeDelta(Vector2(box->sizeDelta().x, 100.0f));
+            content::scenes::NameNumber(tokens, "SubStory_2_Token", 26);
+        }
+    }
     // The story panel opens on the stage's canvas, where it is drawn and takes the touches that lead its
     // lines on: under the manager's own object it would hold the run at its opening, unseen.
     GameObject* storyParent = GameObject::Create<engine::RectTransform>("SubStoryParent", canvas);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/component.h"
 #include "engine/core/coroutine.h"
@@ -10,6 +12,20 @@ namespace engine {
 
 class Collider;
 class Collision;
+
+// The contact messages a behaviour may handle; a behaviour's mask of them has bit 1 << value.
+enum class ContactMessage : uint8_t {
+    TriggerEnter = 0,
+    TriggerStay = 1,
+    TriggerExit = 2,
+    CollisionEnter = 3,
+    CollisionStay = 4,
+    CollisionExit = 5,
+};
+inline constexpr int32_t kContactMessageCount = 6;
+constexpr uint8_t ContactMessageBit(ContactMessage message) {
+    return static_cast<uint8_t>(1u << static_cast<uint8_t>(message));
+}
 
 // A component with the per-frame lifecycle: Awake, OnEnable, Start, FixedUpdate, Update, LateUpdate,
 // OnDisable, OnDestroy, plus application and contact messages. Overrides are protected; the engine
@@ -54,28 +70,35 @@ public:
     virtual void OnApplicationPause(bool paused) {}
     virtual void OnApplicationQuit() {}
     virtual void OnTriggerEnter(Collider& other) {}
-    // The base versions of the two Stay messages mark the behaviour as not taking them, so that contact
-    // delivery skips it (the steady pairs of a busy room are most of its messages).
-    virtual void OnTriggerStay(Collider& other) { wants_ &= static_cast<uint8_t>(~kWantsTriggerStay); }
+    virtual void OnTriggerStay(Collider& other) {}
     virtual void OnTriggerExit(Collider& other) {}
     virtual void OnCollisionEnter(const Collision& collision) {}
-    virtual void OnCollisionStay(const Collision& collision) {
-        wants_ &= static_cast<uint8_t>(~kWantsCollisionStay);
-    }
-    bool takesTriggerStay() const { return (wants_ & kWantsTriggerStay) != 0; }
-    bool takesCollisionStay() const { return (wants_ & kWantsCollisionStay) != 0; }
+    virtual void OnCollisionStay(const Collision& collision) {}
     virtual void OnCollisionExit(const Collision& collision) {}
+
+    // Whether this behaviour's class handles a contact message: whether it, or a class between it and
+    // Behaviour, overrides the message's handler. Learned once per class when the behaviour is added to
+    // its object, so that contact delivery skips the behaviours of a crowded object that handle none.
+    bool HandlesContact(ContactMessage message) const {
+        return ((handledContacts_ >> static_cast<uint8_t>(message)) & 1u) != 0;
+    }
+
+    // The mask of contact messages that class T handles (bit 1 << ContactMessage). A handler that T names
+    // as Behaviour's own public one is not overridden; anything else (an override in T or in a class
+    // between, whatever its access) counts as handled, so that no doubt ever drops a message.
+    template <typename T>
+    static constexpr uint8_t ContactMessagesOf();
 
 private:
     friend class Engine;
     friend class GameObject;
 
+    static constexpr uint8_t kAllContactMessages = 0x3f;
+
     enum Flags : uint8_t {
         kWantsFixedUpdate = 1,
         kWantsUpdate = 2,
         kWantsLateUpdate = 4,
-        kWantsTriggerStay = 8,
-        kWantsCollisionStay = 16,
     };
 
     bool enabled_ = true;
@@ -87,8 +110,30 @@ private:
     uint8_t parked_ = 0;
     // Place in the update lists: the order the behaviour was added in, which the lists keep.
     uint64_t order_ = 0;
-    uint8_t wants_ =
-        kWantsFixedUpdate | kWantsUpdate | kWantsLateUpdate | kWantsTriggerStay | kWantsCollisionStay;
+    uint8_t wants_ = kWantsFixedUpdate | kWantsUpdate | kWantsLateUpdate;
+    // The contact messages its class handles; all of them until GameObject::AddComponent learns the class.
+    uint8_t handledContacts_ = kAllContactMessages;
 };
+
+template <typename T>
+constexpr uint8_t Behaviour::ContactMessagesOf() {
+    static_assert(std::is_base_of_v<Behaviour, T>, "ContactMessagesOf needs a Behaviour class");
+    using TriggerHandler = void (Behaviour::*)(Collider&);
+    using CollisionHandler = void (Behaviour::*)(const Collision&);
+    uint8_t handled = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerEnter), TriggerHandler>; })
+        handled |= ContactMessageBit(ContactMessage::TriggerEnter);
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerStay), TriggerHandler>; })
+        handled |= ContactMessageBit(ContactMessage::TriggerStay);
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerExit), TriggerHandler>; })
+        handled |= ContactMessageBit(ContactMessage::TriggerExit);
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnCollisionEnter), CollisionHandler>; })
+        handled |= ContactMessageBit(ContactMessage::CollisionEnter);
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnCollisionStay), CollisionHandler>; })
+        handled |= ContactMessageBit(ContactMessage::CollisionStay);
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnCollisionExit), CollisionHandler>; })
+        handled |= ContactMessageBit(ContactMessage::CollisionExit);
+    return handled;
+}
 
 }  // namespace engine

@@ -146,7 +146,13 @@ T* GameObject::AddComponent(Args&&... args) {
         ReplaceTransform(std::move(replacement));
         return raw;
     } else {
-        return static_cast<T*>(AttachComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            // The class's contact handlers, known here where its type is, for contact delivery.
+            static constexpr uint8_t kHandled = Behaviour::ContactMessagesOf<T>();
+            component->handledContacts_ = kHandled;
+        }
+        return static_cast<T*>(AttachComponent(std::move(component)));
     }
 }
 

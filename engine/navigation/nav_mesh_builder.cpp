@@ -4,6 +4,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
+#include <RecastAlloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,7 @@
 #include <unordered_map>
 
 #include "engine/math/mathf.h"
+#include "engine/navigation/nav_build_key.h"
 
 namespace engine {
 
@@ -79,68 +81,93 @@ void MarkVolume(BuildContext& ctx, rcCompactHeightfield& chf, const NavMeshVolum
                          chf);
 }
 
-// Everything a build reads, as bytes: two builds with equal keys make equal meshes.
-class BuildKey {
+// Values of recent builds by their build key, shared by every engine of the process. When full it starts
+// afresh: the few layouts a game builds again fill it again at once.
+template <typename Value>
+class KeptByKey {
 public:
-    template <typename T>
-    void Add(const T& value) {
-        static_assert(std::is_trivially_copyable_v<T>);
-        const auto* bytes = reinterpret_cast<const char*>(&value);
-        bytes_.append(bytes, sizeof value);
+    explicit KeptByKey(size_t kept) : kept_(kept) {}
+    // Copies the value kept under `key` into `out`; false (and `out` untouched) when none is.
+    bool Find(const std::string& key, Value& out) {
+        std::lock_guard lock(mutex_);
+        auto it = values_.find(key);
+        if (it == values_.end()) return false;
+        out = it->second;
+        return true;
     }
-    template <typename T>
-    void AddAll(const std::vector<T>& values) {
-        Add(values.size());
-        if (!values.empty())
-            bytes_.append(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T));
+    void Keep(std::string key, Value value) {
+        std::lock_guard lock(mutex_);
+        if (values_.size() >= kept_) values_.clear();
+        values_.emplace(std::move(key), std::move(value));
     }
-    void Add(const NavMeshVolume& volume) {
-        AddAll(volume.footprint);
-        Add(volume.minY);
-        Add(volume.maxY);
-        Add(volume.area);
-    }
-    void AddVolumes(const std::vector<NavMeshVolume>& volumes) {
-        Add(volumes.size());
-        for (const NavMeshVolume& volume : volumes) Add(volume);
-    }
-    std::string& bytes() { return bytes_; }
 
 private:
-    std::string bytes_;
+    const size_t kept_;
+    std::mutex mutex_;
+    std::unordered_map<std::string, Value> values_;
 };
 
 // Packed meshes of recent builds by their key. A game builds the same few room layouts again and again
 // (each room of a chapter from its template); their meshes come from here instead of from Recast.
-class BuiltTiles {
-public:
-    struct Tile {
-        std::vector<unsigned char> data;
-        int32_t polygons = 0;
-        int32_t vertices = 0;
-    };
-    bool Find(const std::string& key, Tile& out) {
-        std::lock_guard lock(mutex_);
-        auto it = tiles_.find(key);
-        if (it == tiles_.end()) return false;
-        out = it->second;
-        return true;
-    }
-    void Keep(std::string key, Tile tile) {
-        std::lock_guard lock(mutex_);
-        if (tiles_.size() >= kKept) tiles_.clear();
-        tiles_.emplace(std::move(key), std::move(tile));
-    }
-
-private:
-    static constexpr size_t kKept = 64;
-    std::mutex mutex_;
-    std::unordered_map<std::string, Tile> tiles_;
+struct BuiltTile {
+    std::vector<unsigned char> data;
+    int32_t polygons = 0;
+    int32_t vertices = 0;
 };
 
-BuiltTiles& RecentTiles() {
-    static BuiltTiles tiles;
+KeptByKey<BuiltTile>& RecentTiles() {
+    static KeptByKey<BuiltTile> tiles(64);
     return tiles;
+}
+
+// The compact heightfield of a rasterised room, before any volume is carved or marked, by the key of
+// what the rasterisation and the compaction read. The rooms of a chapter share their arena (floor and
+// walls) and differ in their obstacles, which are volumes: each of them starts from a copy of the same
+// field instead of rasterising and compacting the arena again.
+using SharedCompact = std::shared_ptr<const rcCompactHeightfield>;
+
+SharedCompact ShareCompact(rcCompactHeightfield* chf) {
+    return SharedCompact(chf, [](const rcCompactHeightfield* field) {
+        rcFreeCompactHeightfield(const_cast<rcCompactHeightfield*>(field));
+    });
+}
+
+KeptByKey<SharedCompact>& RecentSolids() {
+    static KeptByKey<SharedCompact> solids(16);
+    return solids;
+}
+
+// A working copy of a compact heightfield, as rcBuildCompactHeightfield would have left it.
+std::unique_ptr<rcCompactHeightfield, CompactDeleter> CopyCompact(const rcCompactHeightfield& from) {
+    std::unique_ptr<rcCompactHeightfield, CompactDeleter> chf(rcAllocCompactHeightfield());
+    if (!chf) return chf;
+    chf->width = from.width;
+    chf->height = from.height;
+    chf->spanCount = from.spanCount;
+    chf->walkableHeight = from.walkableHeight;
+    chf->walkableClimb = from.walkableClimb;
+    chf->borderSize = from.borderSize;
+    chf->maxDistance = from.maxDistance;
+    chf->maxRegions = from.maxRegions;
+    rcVcopy(chf->bmin, from.bmin);
+    rcVcopy(chf->bmax, from.bmax);
+    chf->cs = from.cs;
+    chf->ch = from.ch;
+    auto copy = [](const auto* source, size_t count, auto*& target) {
+        using T = std::remove_cv_t<std::remove_pointer_t<std::remove_reference_t<decltype(target)>>>;
+        if (!source) return true;
+        target = static_cast<T*>(rcAlloc(sizeof(T) * std::max<size_t>(count, 1), RC_ALLOC_PERM));
+        if (!target) return false;
+        std::memcpy(target, source, sizeof(T) * count);
+        return true;
+    };
+    const auto cells = static_cast<size_t>(from.width) * static_cast<size_t>(from.height);
+    const auto spans = static_cast<size_t>(from.spanCount);
+    if (!copy(from.cells, cells, chf->cells) || !copy(from.spans, spans, chf->spans) ||
+        !copy(from.dist, spans, chf->dist) || !copy(from.areas, spans, chf->areas)) {
+        chf.reset();
+    }
+    return chf;
 }
 
 // A Detour mesh over its own copy of a packed tile.
@@ -167,7 +194,10 @@ struct NavMeshBuilder::Prepared {
     std::string key;  // the rasterised input and the settings the second half reads
     NavMeshBuildSettings settings;
     rcConfig config{};
+    // The rasterised geometry until its compact field is made; then the shared field alone.
+    std::string solidKey;
     std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid;
+    SharedCompact compact;
     std::vector<NavMeshVolume> volumes;
     Vector3 boundsMin;
     Vector3 boundsMax;
@@ -327,29 +357,33 @@ bool NavMeshBuilder::Prepare(const NavMeshBuildInput& input, const NavMeshBuildS
         return false;
     }
 
-    BuildContext ctx;
-    prepared->solid.reset(rcAllocHeightfield());
-    if (!prepared->solid || !rcCreateHeightfield(&ctx, *prepared->solid, cfg.width, cfg.height, cfg.bmin,
-                                                 cfg.bmax, cfg.cs, cfg.ch)) {
-        SetError(error, WithRecast("could not allocate the heightfield", ctx));
-        return false;
-    }
-    if (!rcRasterizeTriangles(&ctx, verts.data(), vertexCount, input.triangles.data(), areas.data(),
-                              static_cast<int>(triangleCount), *prepared->solid, cfg.walkableClimb)) {
-        SetError(error, WithRecast("could not rasterise the triangles", ctx));
-        return false;
-    }
-    // No ledge filter: it would take one more voxel off every open edge of a floor (the whole border
-    // of a room's floor), leaving the walls agentRadius plus a voxel away. The erosion below already
-    // keeps agentRadius from every edge, drops included.
-    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *prepared->solid);
-    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *prepared->solid);
-    prepared->volumes = input.volumes;
-    BuildKey key;
+    NavBuildKey key;
     key.AddAll(verts);
     key.AddAll(input.triangles);
     key.AddAll(areas);
     key.Add(cfg);
+    prepared->solidKey = key.bytes();
+    RecentSolids().Find(prepared->solidKey, prepared->compact);
+    if (!prepared->compact) {
+        BuildContext ctx;
+        prepared->solid.reset(rcAllocHeightfield());
+        if (!prepared->solid || !rcCreateHeightfield(&ctx, *prepared->solid, cfg.width, cfg.height, cfg.bmin,
+                                                     cfg.bmax, cfg.cs, cfg.ch)) {
+            SetError(error, WithRecast("could not allocate the heightfield", ctx));
+            return false;
+        }
+        if (!rcRasterizeTriangles(&ctx, verts.data(), vertexCount, input.triangles.data(), areas.data(),
+                                  static_cast<int>(triangleCount), *prepared->solid, cfg.walkableClimb)) {
+            SetError(error, WithRecast("could not rasterise the triangles", ctx));
+            return false;
+        }
+        // No ledge filter: it would take one more voxel off every open edge of a floor (the whole
+        // border of a room's floor), leaving the walls agentRadius plus a voxel away. The erosion below
+        // already keeps agentRadius from every edge, drops included.
+        rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *prepared->solid);
+        rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *prepared->solid);
+    }
+    prepared->volumes = input.volumes;
     key.Add(s.agentHeight);
     key.Add(s.agentRadius);
     key.Add(s.agentClimb);
@@ -368,13 +402,13 @@ std::unique_ptr<NavMeshData> NavMeshBuilder::BuildPrepared(const std::vector<Nav
         SetError(error, "nothing prepared to build");
         return nullptr;
     }
-    const Prepared& p = *prepared_;
+    Prepared& p = *prepared_;
     const rcConfig& cfg = p.config;
     const NavMeshBuildSettings& s = p.settings;
-    BuildKey key;
+    NavBuildKey key;
     key.bytes() = p.key;
     key.AddVolumes(extraVolumes);
-    BuiltTiles::Tile tile;
+    BuiltTile tile;
     if (RecentTiles().Find(key.bytes(), tile)) {
         if (dtNavMesh* mesh = MeshOver(tile.data))
             return std::make_unique<NavMeshData>(mesh, s, p.boundsMin, p.boundsMax, tile.polygons,
@@ -382,9 +416,20 @@ std::unique_ptr<NavMeshData> NavMeshBuilder::BuildPrepared(const std::vector<Nav
     }
     BuildContext ctx;
 
-    std::unique_ptr<rcCompactHeightfield, CompactDeleter> chf(rcAllocCompactHeightfield());
-    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *p.solid, *chf)) {
-        SetError(error, WithRecast("could not build the compact heightfield", ctx));
+    if (!p.compact) {
+        std::unique_ptr<rcCompactHeightfield, CompactDeleter> base(rcAllocCompactHeightfield());
+        if (!base || !p.solid ||
+            !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *p.solid, *base)) {
+            SetError(error, WithRecast("could not build the compact heightfield", ctx));
+            return nullptr;
+        }
+        p.compact = ShareCompact(base.release());
+        p.solid.reset();
+        RecentSolids().Keep(p.solidKey, p.compact);
+    }
+    std::unique_ptr<rcCompactHeightfield, CompactDeleter> chf = CopyCompact(*p.compact);
+    if (!chf) {
+        SetError(error, "could not copy the compact heightfield");
         return nullptr;
     }
     // Carving before erosion, so that carved holes keep the agent radius clear around them like walls.

@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <functional>
+#include <string_view>
 
 #include "engine/core/time.h"
+#include "engine/navigation/nav_build_key.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/navigation/nav_mesh_obstacle_source.h"
 #include "engine/navigation/nav_mesh_surface_source.h"
@@ -65,6 +68,9 @@ int32_t AreaBit(const dtNavMesh* mesh, dtPolyRef ref) {
     if (!mesh || dtStatusFailed(mesh->getTileAndPolyByRef(ref, &tile, &poly))) return 0;
     return poly->flags;
 }
+
+// The recent layouts kept: a chapter's rooms are drawn from a handful of arenas and obstacle sets.
+constexpr size_t kKeptLayouts = 8;
 
 bool Finite(const Vector3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -132,20 +138,45 @@ NavMeshBuildInput NavigationSystem::CollectSceneInput() const {
 }
 
 bool NavigationSystem::BuildWith(const NavMeshBuildInput& input, const NavMeshBuildSettings& settings) {
-    auto builder = std::make_unique<NavMeshBuilder>();
-    std::string error;
-    if (!builder->Prepare(input, settings, &error)) {
-        lastError_ = error;
-        return false;
-    }
     std::vector<NavMeshVolume> carved;
     for (const CarveRecord& record : obstacles_) {
         if (record.obstacle->carving) carved.push_back(record.obstacle->WorldVolume());
     }
-    std::unique_ptr<NavMeshData> data = builder->BuildPrepared(carved, &error);
+    NavBuildKey key;
+    key.AddAll(input.vertices);
+    key.AddAll(input.triangles);
+    key.AddAll(input.triangleAreas);
+    key.AddVolumes(input.volumes);
+    key.AddVolumes(carved);
+    key.Add(settings);
+    const size_t hash = std::hash<std::string_view>{}(key.bytes());
+
+    std::shared_ptr<NavMeshBuilder> builder;
+    std::shared_ptr<const NavMeshData> data;
+    for (auto it = layouts_.begin(); it != layouts_.end(); ++it) {
+        if (it->hash != hash || it->key != key.bytes()) continue;
+        builder = it->builder;
+        data = it->data;
+        std::rotate(it, it + 1, layouts_.end());
+        break;
+    }
     if (!data) {
-        lastError_ = error;
-        return false;
+        auto fresh = std::make_shared<NavMeshBuilder>();
+        std::string error;
+        if (!fresh->Prepare(input, settings, &error)) {
+            lastError_ = error;
+            return false;
+        }
+        std::unique_ptr<NavMeshData> built = fresh->BuildPrepared(carved, &error);
+        if (!built) {
+            lastError_ = error;
+            return false;
+        }
+        ++layoutBuildCount_;
+        builder = std::move(fresh);
+        data = std::move(built);
+        if (layouts_.size() >= kKeptLayouts) layouts_.erase(layouts_.begin());
+        layouts_.push_back({hash, std::move(key.bytes()), builder, data});
     }
     for (CarveRecord& record : obstacles_) {
         record.carved = record.obstacle->carving;
@@ -161,7 +192,7 @@ bool NavigationSystem::BuildWith(const NavMeshBuildInput& input, const NavMeshBu
     return true;
 }
 
-void NavigationSystem::Install(std::unique_ptr<NavMeshData> data) {
+void NavigationSystem::Install(std::shared_ptr<const NavMeshData> data) {
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query;
     if (data) {
         query.reset(dtAllocNavMeshQuery());

@@ -53,6 +53,9 @@ public:
     const std::string& lastError() const { return lastError_; }
     // Meshes installed so far, carving rebuilds included.
     int32_t buildCount() const { return buildCount_; }
+    // Meshes made by Recast for a Build so far. A build from the same geometry, carving obstacles and
+    // settings as one of the recent layouts installs that layout's mesh again and is not counted.
+    int32_t layoutBuildCount() const { return layoutBuildCount_; }
 
     // ---- queries (see NavMesh) ----
     bool SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int32_t areaMask) const;
@@ -85,15 +88,27 @@ private:
         NavMeshVolume volume;
     };
 
+    // A mesh built for a room layout, kept so that the layout coming again (a room entered again, a
+    // stage played again) installs it instead of building it again. Found by the hash of everything the
+    // build reads; the bytes themselves are compared, so a hash collision only costs a build.
+    struct BuiltLayout {
+        size_t hash = 0;
+        std::string key;
+        std::shared_ptr<NavMeshBuilder> builder;  // prepared, for carving rebuilds
+        std::shared_ptr<const NavMeshData> data;
+    };
+
     bool BuildWith(const NavMeshBuildInput& input, const NavMeshBuildSettings& settings);
-    void Install(std::unique_ptr<NavMeshData> data);
+    void Install(std::shared_ptr<const NavMeshData> data);
     void UpdateCarving();
     std::vector<NavMeshVolume> CarvedVolumes();
 
     NavMeshBuildSettings settings_;
     // Holds the rasterised geometry of the last build, for carving rebuilds.
-    std::unique_ptr<NavMeshBuilder> builder_;
-    std::unique_ptr<NavMeshData> data_;
+    std::shared_ptr<NavMeshBuilder> builder_;
+    std::shared_ptr<const NavMeshData> data_;
+    // Most recently used last.
+    std::vector<BuiltLayout> layouts_;
     struct QueryDeleter {
         void operator()(dtNavMeshQuery* query) const;
     };
@@ -106,6 +121,7 @@ private:
     bool carveDirty_ = false;
     std::string lastError_;
     int32_t buildCount_ = 0;
+    int32_t layoutBuildCount_ = 0;
 };
 
 }  // namespace engine

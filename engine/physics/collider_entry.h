@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/behaviour.h"
 #include "engine/physics/world_shape.h"
 
 namespace engine {
@@ -66,14 +67,13 @@ struct ColliderEntry {
     // The behaviours that contact messages for this collider go to, on its object (0) and on its
     // rigidbody's object (1): a collider takes part in many pairs, and listing an object's behaviours
     // means looking at the class of each of its components. A list holds while its object has the
-    // components it had when the list was made (GameObject::componentsSerial). The Stay messages go to
-    // the behaviours that take them, listed apart so that the steady pairs touch no other.
+    // components it had when the list was made (GameObject::componentsSerial). Each message has its own
+    // list of the behaviours whose class handles it (Behaviour::HandlesContact), in component order, so that
+    // a message touches no behaviour that would ignore it.
     struct Receivers {
         const GameObject* object = nullptr;
         uint64_t serial = 0;
-        std::vector<Behaviour*> behaviours;
-        std::vector<Behaviour*> triggerStay;
-        std::vector<Behaviour*> collisionStay;
+        std::vector<Behaviour*> byMessage[kContactMessageCount];
     };
     Receivers receivers[2];
 };

@@ -9,33 +9,22 @@ namespace engine {
 
 namespace {
 
-// Sends one message to every behaviour of the active objects that stand for `self`: its collider's
-// object and, when different, its rigidbody's object; a Stay message only to the behaviours that take
-// it (`stay` names which). The behaviours are listed before the first call, so that components added by
-// a callback wait for the next message, and each is checked again before its call, so that one destroyed
-// by an earlier callback receives nothing. (A destroyed component's memory stays until the end of the
-// frame, so the list may hold plain pointers for the length of one delivery.)
+// Sends one message to the behaviours that handle it (Behaviour::HandlesContact) of the active objects that
+// stand for `self`: its collider's object and, when different, its rigidbody's object. A behaviour whose
+// class leaves the message to Behaviour's empty handler is skipped, which changes nothing it could see;
+// those that handle it get it in the order of their object's components. The behaviours are listed
+// before the first call, so that components added by a callback wait for the next message, and each is
+// checked again before its call, so that one destroyed by an earlier callback receives nothing. (A
+// destroyed component's memory stays until the end of the frame, so the list may hold plain pointers for
+// the length of one delivery.)
 //
-// The list of each object is kept on the collider's entry while the object's components stay the same
-// (their serial); a copy of it is walked, so that a callback may change it.
-enum class StayKind { None, Trigger, Collision };
-
-bool Takes(const Behaviour& b, StayKind stay) {
-    switch (stay) {
-        case StayKind::Trigger:
-            return b.takesTriggerStay();
-        case StayKind::Collision:
-            return b.takesCollisionStay();
-        case StayKind::None:
-            break;
-    }
-    return true;
-}
-
+// The lists of each object are kept on the collider's entry while the object's components stay the same
+// (their serial); a copy of one is walked, so that a callback may change it.
 template <typename Call>
-void Deliver(PhysicsWorld::Impl& w, Collider* self, Rigidbody* selfBody, StayKind stay, Call call) {
+void Deliver(PhysicsWorld::Impl& w, Collider* self, Rigidbody* selfBody, ContactMessage message, Call call) {
     GameObject* objects[2] = {self->gameObject(), selfBody ? selfBody->gameObject() : nullptr};
     if (objects[1] == objects[0]) objects[1] = nullptr;
+    const auto index = static_cast<size_t>(message);
     std::vector<Behaviour*> receivers;
     bool pooled = false;
     for (int32_t side = 0; side < 2; ++side) {
@@ -50,22 +39,18 @@ void Deliver(PhysicsWorld::Impl& w, Collider* self, Rigidbody* selfBody, StayKin
             if (list.object != object || list.serial != object->componentsSerial()) {
                 list.object = object;
                 list.serial = object->componentsSerial();
-                list.behaviours.clear();
-                list.triggerStay.clear();
-                list.collisionStay.clear();
+                for (auto& byMessage : list.byMessage) byMessage.clear();
                 for (const auto& component : components) {
                     Behaviour* b = w.AsBehaviour(component.get());
                     if (!b) continue;
-                    list.behaviours.push_back(b);
-                    if (b->takesTriggerStay()) list.triggerStay.push_back(b);
-                    if (b->takesCollisionStay()) list.collisionStay.push_back(b);
+                    for (int32_t m = 0; m < kContactMessageCount; ++m) {
+                        if (b->HandlesContact(static_cast<ContactMessage>(m))) list.byMessage[m].push_back(b);
+                    }
                 }
             }
-            listed = stay == StayKind::Trigger     ? &list.triggerStay
-                     : stay == StayKind::Collision ? &list.collisionStay
-                                                   : &list.behaviours;
+            listed = &list.byMessage[index];
+            if (listed->empty()) continue;
         }
-        if (listed && listed->empty()) continue;
         if (!pooled) {
             pooled = true;
             if (!w.receiverPool.empty()) {
@@ -79,19 +64,12 @@ void Deliver(PhysicsWorld::Impl& w, Collider* self, Rigidbody* selfBody, StayKin
         } else {
             for (const auto& component : components) {
                 Behaviour* b = w.AsBehaviour(component.get());
-                if (b && Takes(*b, stay)) receivers.push_back(b);
+                if (b && b->HandlesContact(message)) receivers.push_back(b);
             }
         }
-        // A behaviour whose class turns out not to take the Stay message (its first one reached the
-        // base version) leaves the list when it is next made.
-        bool dropped = false;
         for (Behaviour* b : receivers) {
             if (!b->IsAlive() || !object->IsAlive() || !object->activeInHierarchy()) continue;
             call(*b);
-            if (stay != StayKind::None && b->IsAlive() && !Takes(*b, stay)) dropped = true;
-        }
-        if (dropped) {
-            if (ColliderEntry* again = PhysicsWorld::Impl::EntryOf(*self)) again->receivers[side].serial = 0;
         }
     }
     if (pooled) {
@@ -143,30 +121,33 @@ void Send(PhysicsWorld::Impl& w, const ContactRecord& r, Phase phase, bool toA, 
         Rigidbody* selfBody = (forA ? r.bodyA : r.bodyB).get();
         if (r.trigger) {
             if (!(forA ? r.refB : r.refA)) continue;  // a trigger message needs the other collider
-            const StayKind stay = phase == Phase::Stay ? StayKind::Trigger : StayKind::None;
-            Deliver(w, self, selfBody, stay, [&](Behaviour& b) {
-                if (phase == Phase::Enter) {
-                    b.OnTriggerEnter(*other);
-                } else if (phase == Phase::Stay) {
-                    b.OnTriggerStay(*other);
-                } else {
-                    b.OnTriggerExit(*other);
-                }
-            });
+            if (phase == Phase::Enter) {
+                Deliver(w, self, selfBody, ContactMessage::TriggerEnter,
+                        [&](Behaviour& b) { b.OnTriggerEnter(*other); });
+            } else if (phase == Phase::Stay) {
+                Deliver(w, self, selfBody, ContactMessage::TriggerStay,
+                        [&](Behaviour& b) { b.OnTriggerStay(*other); });
+            } else {
+                Deliver(w, self, selfBody, ContactMessage::TriggerExit,
+                        [&](Behaviour& b) { b.OnTriggerExit(*other); });
+            }
         } else {
-            // Made for the first receiver that takes it, once for all of them.
+            // Made for the first receiver, once for all of them.
             std::optional<Collision> collision;
-            const StayKind stay = phase == Phase::Stay ? StayKind::Collision : StayKind::None;
-            Deliver(w, self, selfBody, stay, [&](Behaviour& b) {
+            auto made = [&]() -> const Collision& {
                 if (!collision) collision.emplace(MakeCollision(r, forA, phase));
-                if (phase == Phase::Enter) {
-                    b.OnCollisionEnter(*collision);
-                } else if (phase == Phase::Stay) {
-                    b.OnCollisionStay(*collision);
-                } else {
-                    b.OnCollisionExit(*collision);
-                }
-            });
+                return *collision;
+            };
+            if (phase == Phase::Enter) {
+                Deliver(w, self, selfBody, ContactMessage::CollisionEnter,
+                        [&](Behaviour& b) { b.OnCollisionEnter(made()); });
+            } else if (phase == Phase::Stay) {
+                Deliver(w, self, selfBody, ContactMessage::CollisionStay,
+                        [&](Behaviour& b) { b.OnCollisionStay(made()); });
+            } else {
+                Deliver(w, self, selfBody, ContactMessage::CollisionExit,
+                        [&](Behaviour& b) { b.OnCollisionExit(made()); });
+            }
         }
     }
 }

@@ -26,6 +26,7 @@ void RectTransform::SetAnchoredPosition3D(const Vector3& position) {
 void RectTransform::SetSizeDelta(Vector2 size) {
     if (size == sizeDelta_) return;
     sizeDelta_ = size;
+    ++rectGeneration_;
     OnRectChanged();
 }
 
@@ -36,6 +37,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     if (min == anchorMin_ && max == anchorMax_) return;
     anchorMin_ = min;
     anchorMax_ = max;
+    ++rectGeneration_;
     ApplyLocalPosition();
     OnRectChanged();
 }
@@ -43,6 +45,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 void RectTransform::SetPivot(Vector2 pivot) {
     if (pivot == pivot_) return;
     pivot_ = pivot;
+    ++rectGeneration_;
     ApplyLocalPosition();
     OnRectChanged();
 }
@@ -52,6 +55,7 @@ Vector2 RectTransform::offsetMin() const { return anchoredPosition_ - Vector2::S
 void RectTransform::SetOffsetMin(Vector2 value) {
     const Vector2 offset = value - offsetMin();
     sizeDelta_ -= offset;
+    ++rectGeneration_;
     anchoredPosition_ += Vector2::Scale(offset, Vector2::one - pivot_);
     ApplyLocalPosition();
     OnRectChanged();
@@ -64,6 +68,7 @@ Vector2 RectTransform::offsetMax() const {
 void RectTransform::SetOffsetMax(Vector2 value) {
     const Vector2 offset = value - offsetMax();
     sizeDelta_ += offset;
+    ++rectGeneration_;
     anchoredPosition_ += Vector2::Scale(offset, pivot_);
     ApplyLocalPosition();
     OnRectChanged();
@@ -77,8 +82,11 @@ Vector2 RectTransform::parentSize() const {
 }
 
 Rect RectTransform::rect() const {
+    if (cachedRect_.generation == rectGeneration_) return cachedRect_.rect;
     const Vector2 size = Vector2::Scale(parentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
-    return Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
+    cachedRect_.rect = Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
+    cachedRect_.generation = rectGeneration_;
+    return cachedRect_.rect;
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
@@ -106,6 +114,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     anchorMax_ = max;
     sizeDelta_ = delta;
     anchoredPosition_ = position;
+    ++rectGeneration_;
     ApplyLocalPosition();
     OnRectChanged();
 }
@@ -159,6 +168,7 @@ void RectTransform::ApplyLocalPosition() {
 }
 
 void RectTransform::OnRectChanged() {
+    ++rectGeneration_;
     for (Transform* child : children()) {
         auto* rt = dynamic_cast<RectTransform*>(child);
         if (!rt) continue;
@@ -171,6 +181,7 @@ void RectTransform::OnRectChanged() {
 void RectTransform::OnTransformChanged() { AbsorbLocalPosition(); }
 
 void RectTransform::OnParentChanged() {
+    ++rectGeneration_;
     AbsorbLocalPosition();
     ApplyLocalPosition();
     OnRectChanged();

@@ -25,7 +25,8 @@ public:
     enum class Edge : int32_t { Left = 0, Right = 1, Top = 2, Bottom = 3 };
     enum class Axis : int32_t { Horizontal = 0, Vertical = 1 };
 
-    RectTransform() = default;
+    RectTransform() { ++rectGeneration_; }
+    ~RectTransform() override { ++rectGeneration_; }
 
     Vector2 anchoredPosition() const { return anchoredPosition_; }
     void SetAnchoredPosition(Vector2 position);
@@ -49,8 +50,12 @@ public:
     Vector2 offsetMax() const;
     void SetOffsetMax(Vector2 offset);
 
-    // The rectangle in the transform's own space: origin at the pivot.
+    // The rectangle in the transform's own space: origin at the pivot. It is kept between changes (see
+    // rectGeneration()), so reading it costs no walk up the parents while no rectangle has changed.
     Rect rect() const;
+    // Changes whenever any rectangle may have changed: a size, anchors or pivot set, a rectangle made,
+    // re-parented or destroyed. A rectangle read at one value stays the same until it changes again.
+    static uint64_t rectGeneration() { return rectGeneration_; }
     // Size of the parent's rectangle (zero without a UI parent).
     Vector2 parentSize() const;
     RectTransform* parentRect() const;
@@ -90,6 +95,21 @@ private:
     Vector2 anchorMax_ = Vector2(0.5f, 0.5f);
     Vector2 pivot_ = Vector2(0.5f, 0.5f);
     Vector3 lastWritten_ = Vector3::zero;
+
+    // The rectangle as last computed, and the generation it was computed at. A copy of a transform (an
+    // instantiated prefab) computes its own: its parent may be another.
+    struct CachedRect {
+        Rect rect;
+        uint64_t generation = 0;
+        CachedRect() = default;
+        CachedRect(const CachedRect&) {}
+        CachedRect& operator=(const CachedRect&) {
+            generation = 0;
+            return *this;
+        }
+    };
+    mutable CachedRect cachedRect_;
+    static inline uint64_t rectGeneration_ = 1;
 };
 
 // Component-wise access by axis (0 = x, 1 = y), as layout code indexes vectors.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -44,6 +45,12 @@ Vector2 PaintTarget::ToSurface(Vector2 screen) const {
 
 void PaintTarget::Clear(const Color& color) {
     if (!renderer_) return;
+    if (recording_) {
+        Put(Op::Clear);
+        Put(color);
+        return;
+    }
+    Touched();
     const SDL_Color c = ToSdl(color.WithAlpha(1.0f));
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
@@ -64,6 +71,13 @@ void PaintTarget::Geometry(const std::vector<Vector2>& points, const Color& colo
 }
 
 void PaintTarget::FillPolygon(const std::vector<Vector2>& points, const Color& color) {
+    if (recording_) {
+        Put(Op::FillPolygon);
+        Put(points);
+        Put(color);
+        return;
+    }
+    Touched();
     std::vector<Vector2> surfacePoints;
     surfacePoints.reserve(points.size());
     for (const Vector2& p : points) surfacePoints.push_back(ToSurface(p));
@@ -72,6 +86,14 @@ void PaintTarget::FillPolygon(const std::vector<Vector2>& points, const Color& c
 
 void PaintTarget::FillRect(Vector2 min, Vector2 max, const Color& color) {
     if (!renderer_ || color.a <= 0.0f) return;
+    if (recording_) {
+        Put(Op::FillRect);
+        Put(min);
+        Put(max);
+        Put(color);
+        return;
+    }
+    Touched();
     const Vector2 a = ToSurface(Vector2(min.x, max.y));
     const Vector2 b = ToSurface(Vector2(max.x, min.y));
     const SDL_FRect rect{a.x, a.y, b.x - a.x, b.y - a.y};
@@ -82,6 +104,15 @@ void PaintTarget::FillRect(Vector2 min, Vector2 max, const Color& color) {
 }
 
 void PaintTarget::Line(Vector2 from, Vector2 to, const Color& color, float widthPixels) {
+    if (recording_) {
+        Put(Op::Line);
+        Put(from);
+        Put(to);
+        Put(color);
+        Put(widthPixels);
+        return;
+    }
+    Touched();
     const Vector2 a = ToSurface(from);
     const Vector2 b = ToSurface(to);
     const Vector2 d = b - a;
@@ -93,12 +124,27 @@ void PaintTarget::Line(Vector2 from, Vector2 to, const Color& color, float width
 }
 
 void PaintTarget::OutlinePolygon(const std::vector<Vector2>& points, const Color& color, float widthPixels) {
+    if (recording_) {
+        Put(Op::OutlinePolygon);
+        Put(points);
+        Put(color);
+        Put(widthPixels);
+        return;
+    }
     for (size_t i = 0; i < points.size(); ++i) {
         Line(points[i], points[(i + 1) % points.size()], color, widthPixels);
     }
 }
 
 void PaintTarget::FillCircle(Vector2 centre, float radius, const Color& color) {
+    if (recording_) {
+        Put(Op::FillCircle);
+        Put(centre);
+        Put(radius);
+        Put(color);
+        return;
+    }
+    Touched();
     const float surfaceRadius = radius * scale_;
     if (surfaceRadius <= 0.0f) return;
     const int32_t segments = std::clamp(static_cast<int32_t>(surfaceRadius * 0.8f), 12, 64);
@@ -114,6 +160,15 @@ void PaintTarget::FillCircle(Vector2 centre, float radius, const Color& color) {
 
 void PaintTarget::SetClip(const std::optional<std::pair<Vector2, Vector2>>& minMax) {
     if (!renderer_) return;
+    if (recording_) {
+        Put(Op::SetClip);
+        tape_.push_back(minMax ? 1u : 0u);
+        if (minMax) {
+            Put(minMax->first);
+            Put(minMax->second);
+        }
+        return;
+    }
     if (!minMax) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -128,6 +183,129 @@ void PaintTarget::SetClip(const std::optional<std::pair<Vector2, Vector2>>& minM
         rect = SDL_Rect{-2, -2, 1, 1};
     }
     SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void PaintTarget::Put(float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    tape_.push_back(bits);
+}
+
+void PaintTarget::Put(const Color& color) {
+    Put(color.r);
+    Put(color.g);
+    Put(color.b);
+    Put(color.a);
+}
+
+void PaintTarget::Put(const std::vector<Vector2>& points) {
+    tape_.push_back(static_cast<uint32_t>(points.size()));
+    for (const Vector2& p : points) Put(p);
+}
+
+void PaintTarget::Text(TextPainter& painter, const TextBlock& block, Vector2 min, Vector2 max) {
+    Put(Op::Text);
+    tape_.push_back(static_cast<uint32_t>(texts_.size()));
+    texts_.push_back(TextCall{&painter, block, min, max});
+}
+
+void PaintTarget::BeginFrame() {
+    tape_.clear();
+    texts_.clear();
+    recording_ = true;
+}
+
+bool PaintTarget::EndFrame() {
+    if (!recording_) return false;
+    recording_ = false;
+    if (shown_ && tape_ == shownTape_ && texts_ == shownTexts_) {
+        ++framesKept_;
+        return false;
+    }
+    Replay();
+    std::swap(shownTape_, tape_);
+    std::swap(shownTexts_, texts_);
+    shown_ = true;
+    ++framesDrawn_;
+    return true;
+}
+
+void PaintTarget::Replay() {
+    replaying_ = true;
+    size_t at = 0;
+    const auto word = [this, &at] { return tape_[at++]; };
+    const auto number = [&word] {
+        const uint32_t bits = word();
+        float value = 0.0f;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    };
+    const auto point = [&number] {
+        const float x = number();
+        return Vector2(x, number());
+    };
+    const auto color = [&number] {
+        const float r = number();
+        const float g = number();
+        const float b = number();
+        return Color(r, g, b, number());
+    };
+    const auto points = [&word, &point] {
+        std::vector<Vector2> list(word());
+        for (Vector2& p : list) p = point();
+        return list;
+    };
+    while (at < tape_.size()) {
+        switch (static_cast<Op>(word())) {
+            case Op::Clear:
+                Clear(color());
+                break;
+            case Op::FillPolygon: {
+                const std::vector<Vector2> list = points();
+                FillPolygon(list, color());
+                break;
+            }
+            case Op::FillRect: {
+                const Vector2 min = point();
+                const Vector2 max = point();
+                FillRect(min, max, color());
+                break;
+            }
+            case Op::OutlinePolygon: {
+                const std::vector<Vector2> list = points();
+                const Color c = color();
+                OutlinePolygon(list, c, number());
+                break;
+            }
+            case Op::FillCircle: {
+                const Vector2 centre = point();
+                const float radius = number();
+                FillCircle(centre, radius, color());
+                break;
+            }
+            case Op::Line: {
+                const Vector2 from = point();
+                const Vector2 to = point();
+                const Color c = color();
+                Line(from, to, c, number());
+                break;
+            }
+            case Op::SetClip:
+                if (word() != 0) {
+                    const Vector2 min = point();
+                    SetClip(std::make_pair(min, point()));
+                } else {
+                    SetClip(std::nullopt);
+                }
+                break;
+            case Op::Text: {
+                const TextCall& call = texts_[word()];
+                call.painter->Draw(*this, call.block, call.min, call.max);
+                break;
+            }
+        }
+    }
+    replaying_ = false;
 }
 
 Color PaintTarget::PixelAt(int32_t x, int32_t y) const {

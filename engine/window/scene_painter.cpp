@@ -4,14 +4,13 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/physics/box_collider.h"
 #include "engine/rendering/camera.h"
 #include "engine/rendering/rendering_system.h"
 #include "engine/ui/drawn_text_width.h"
 #include "engine/ui/ui_system.h"
 #include "engine/window/paint_target.h"
 #include "engine/window/ui_painter.h"
-#include "engine/window/world_legend.h"
+#include "engine/window/world_painter.h"
 
 namespace engine {
 
@@ -22,14 +21,7 @@ Vector3 OverviewTarget() {
     if (const GameObject* hero = GameObject::FindWithTag("Player"); hero && hero->activeInHierarchy()) {
         return hero->transform()->position();
     }
-    Vector3 sum;
-    int32_t floors = 0;
-    for (const BoxCollider* box : FindObjectsOfType<BoxCollider>(false)) {
-        if (WorldLegend::Classify(*box) != WorldKind::Floor) continue;
-        sum = sum + box->transform()->TransformPoint(box->center.get());
-        ++floors;
-    }
-    return floors > 0 ? sum * (1.0f / static_cast<float>(floors)) : Vector3::zero;
+    return WorldPainter::FloorsCentre().value_or(Vector3::zero);
 }
 
 }  // namespace
@@ -69,6 +61,13 @@ std::vector<WorldView> ScenePainter::Views() {
 
 void ScenePainter::Paint(PaintTarget& target) {
     if (!target.ok()) return;
+    // The frame is written down first and drawn only when it differs from what the surface shows.
+    target.BeginFrame();
+    PaintFrame(target);
+    target.EndFrame();
+}
+
+void ScenePainter::PaintFrame(PaintTarget& target) {
     target.Clear(Color(0.08f, 0.09f, 0.11f, 1.0f));
     if (!Engine::CurrentOrNull()) return;
     const std::vector<WorldView> views = Views();

@@ -23,6 +23,7 @@ public:
     // Health bars over characters come from here; none are drawn without one.
     void SetHealthReader(WorldPainter::HealthReader reader) { health_ = std::move(reader); }
 
+    // Paints the frame; a frame the same as the one the target shows is not drawn again.
     void Paint(PaintTarget& target);
 
     // The views the world is drawn through in this frame, back to front.
@@ -31,6 +32,8 @@ public:
     TextPainter& text() { return text_; }
 
 private:
+    void PaintFrame(PaintTarget& target);
+
     TextPainter text_;
     WorldPainter::HealthReader health_;
 };

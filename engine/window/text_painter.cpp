@@ -377,6 +377,11 @@ SDL_Texture* TextPainter::Rendered(PaintTarget& target, Face face, const std::st
 
 void TextPainter::Draw(PaintTarget& target, const TextBlock& block, Vector2 min, Vector2 max) {
     if (!ok_ || !target.ok() || block.text.empty() || block.color.a <= 0.0f) return;
+    if (target.recording()) {
+        target.Text(*this, block, min, max);
+        return;
+    }
+    target.Touched();
     const float fullPixels = std::max(block.fontPixels, 1.0f);
     if (fullPixels < 3.0f) return;  // too small to read at this scale
     const std::vector<TextRun> runs = ParseRichText(block.text, block.color, block.richText);

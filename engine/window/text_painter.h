@@ -48,6 +48,8 @@ struct TextBlock {
     float smallestScale = 0.5f;
     // Smaller (down to 0.3 of its size) until its lines fit the rectangle's height as well.
     bool shrinkToFit = false;
+
+    bool operator==(const TextBlock&) const = default;
 };
 
 // Draws labels through SDL_ttf: rich-text colour, bold, italic and size tags, word wrapping at the

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/navigation/nav_mesh_obstacle_source.h"
@@ -493,6 +494,82 @@ void PaintTextMesh(PaintTarget& target, TextPainter& text, const WorldView& view
               centre + Vector2(halfWidth, halfHeight));
 }
 
+// The components the painter draws, each list in the order a search of the scene finds them (objects in
+// creation order, an object's components in its order), of the active objects only.
+struct SceneParts {
+    std::vector<const Collider*> colliders;
+    std::vector<const NavMeshObstacleSource*> obstacles;
+    std::vector<const WorldMark*> marks;
+    std::vector<const LineRenderer*> lines;
+    std::vector<const TextMesh*> meshes;
+};
+
+enum class PartKind : uint8_t { Collider, Obstacle, Mark, Line, Mesh };
+
+// What one object holds of those, as of its components' serial.
+struct ObjectParts {
+    uint64_t serial = 0;
+    struct Part {
+        PartKind kind;
+        const Component* component;
+        const void* typed;  // the component as its kind's class
+    };
+    std::vector<Part> parts;
+};
+
+// Each frame walks every object; which of its components are drawn is looked up once per set of
+// components (an object's serial changes with every component added or removed, to a value no object
+// had before), instead of casting every component of the scene to each kind every frame.
+SceneParts ScanParts() {
+    static std::unordered_map<const GameObject*, ObjectParts> known;
+    SceneParts scene;
+    if (!Engine::CurrentOrNull()) return scene;
+    const std::vector<GameObject*> all = detail::AllGameObjects();
+    // Entries of objects gone since are dropped now and then (a new object at a freed address has
+    // another serial, so a stale entry is never taken for it).
+    if (known.size() > 2 * all.size() + 1024) known.clear();
+    for (const GameObject* go : all) {
+        if (!go->activeInHierarchy()) continue;
+        ObjectParts& entry = known[go];
+        if (entry.serial != go->componentsSerial()) {
+            entry.serial = go->componentsSerial();
+            entry.parts.clear();
+            for (const auto& owned : go->components()) {
+                const Component* c = owned.get();
+                const auto add = [&entry, c](PartKind kind, const void* typed) {
+                    if (typed) entry.parts.push_back(ObjectParts::Part{kind, c, typed});
+                };
+                add(PartKind::Collider, dynamic_cast<const Collider*>(c));
+                add(PartKind::Obstacle, dynamic_cast<const NavMeshObstacleSource*>(c));
+                add(PartKind::Mark, dynamic_cast<const WorldMark*>(c));
+                add(PartKind::Line, dynamic_cast<const LineRenderer*>(c));
+                add(PartKind::Mesh, dynamic_cast<const TextMesh*>(c));
+            }
+        }
+        for (const ObjectParts::Part& part : entry.parts) {
+            if (!part.component->IsAlive()) continue;
+            switch (part.kind) {
+                case PartKind::Collider:
+                    scene.colliders.push_back(static_cast<const Collider*>(part.typed));
+                    break;
+                case PartKind::Obstacle:
+                    scene.obstacles.push_back(static_cast<const NavMeshObstacleSource*>(part.typed));
+                    break;
+                case PartKind::Mark:
+                    scene.marks.push_back(static_cast<const WorldMark*>(part.typed));
+                    break;
+                case PartKind::Line:
+                    scene.lines.push_back(static_cast<const LineRenderer*>(part.typed));
+                    break;
+                case PartKind::Mesh:
+                    scene.meshes.push_back(static_cast<const TextMesh*>(part.typed));
+                    break;
+            }
+        }
+    }
+    return scene;
+}
+
 struct Shapes {
     std::vector<Item> floors;
     std::vector<Item> zones;
@@ -504,12 +581,12 @@ struct Shapes {
 // The shapes one view sees, each list in the order it is painted: floors and the other shapes from back
 // to front, except the hero, painted after every other shape so that no enemy or wall nearer the
 // camera hides it (the player must always see where the hero stands).
-Shapes Collect(const WorldView& view) {
+Shapes Collect(const WorldView& view, const SceneParts& parts) {
     Shapes scene;
     std::vector<Item>& floors = scene.floors;
     std::vector<Item>& zones = scene.zones;
     std::vector<Item>& items = scene.items;
-    for (const Collider* collider : FindObjectsOfType<Collider>(false)) {
+    for (const Collider* collider : parts.colliders) {
         const std::optional<WorldKind> kind = WorldLegend::Classify(*collider);
         if (!kind) continue;
         const GameObject& go = *collider->gameObject();
@@ -538,12 +615,12 @@ Shapes Collect(const WorldView& view) {
         item.depth = view.Depth(item.centre);
         items.push_back(item);
     }
-    for (const NavMeshObstacleSource* source : FindObjectsOfType<NavMeshObstacleSource>(false)) {
+    for (const NavMeshObstacleSource* source : parts.obstacles) {
         const GameObject& go = *source->gameObject();
         if (go.GetComponent<Collider>() || !InMask(view, go)) continue;
         items.push_back(BoxItem(WorldKind::Water, go, source->center, source->size, view));
     }
-    for (const WorldMark* mark : FindObjectsOfType<WorldMark>(false)) {
+    for (const WorldMark* mark : parts.marks) {
         const GameObject& go = *mark->gameObject();
         if (!InMask(view, go)) continue;
         Item item;
@@ -570,7 +647,7 @@ Shapes Collect(const WorldView& view) {
 }  // namespace
 
 std::vector<const GameObject*> WorldPainter::PaintOrder(const WorldView& view) {
-    const Shapes scene = Collect(view);
+    const Shapes scene = Collect(view, ScanParts());
     std::vector<const GameObject*> order;
     for (const auto* list : {&scene.floors, &scene.zones, &scene.marks, &scene.items}) {
         for (const Item& item : *list) order.push_back(item.object);
@@ -579,20 +656,34 @@ std::vector<const GameObject*> WorldPainter::PaintOrder(const WorldView& view) {
 }
 
 std::vector<Vector2> WorldPainter::ArrowOutline(const WorldView& view, const GameObject& object) {
-    const Shapes scene = Collect(view);
+    const Shapes scene = Collect(view, ScanParts());
     for (const Item& item : scene.items) {
         if (item.object == &object && !item.box) return ArrowPoints(view, item);
     }
     return {};
 }
 
+std::optional<Vector3> WorldPainter::FloorsCentre() {
+    Vector3 sum;
+    int32_t floors = 0;
+    for (const Collider* collider : ScanParts().colliders) {
+        const auto* box = dynamic_cast<const BoxCollider*>(collider);
+        if (!box || WorldLegend::Classify(*box) != WorldKind::Floor) continue;
+        sum = sum + box->transform()->TransformPoint(box->center.get());
+        ++floors;
+    }
+    if (floors == 0) return std::nullopt;
+    return sum * (1.0f / static_cast<float>(floors));
+}
+
 void WorldPainter::Paint(PaintTarget& target, TextPainter& text, const WorldView& view,
                          const HealthReader& health) {
-    const Shapes scene = Collect(view);
+    const SceneParts parts = ScanParts();
+    const Shapes scene = Collect(view, parts);
     for (const Item& item : scene.floors) PaintBox(target, view, item);
     for (const Item& item : scene.zones) PaintZone(target, view, item);
     for (const Item& item : scene.marks) PaintMark(target, view, item);
-    for (const LineRenderer* line : FindObjectsOfType<LineRenderer>(false)) {
+    for (const LineRenderer* line : parts.lines) {
         if (line->enabled() && InMask(view, *line->gameObject())) PaintLine(target, view, *line);
     }
     // A character with several round colliders (a body and its contact trigger) is one character with
@@ -618,7 +709,7 @@ void WorldPainter::Paint(PaintTarget& target, TextPainter& text, const WorldView
             if (item.mark) PaintCaption(target, text, view, item);
         }
     }
-    for (const TextMesh* mesh : FindObjectsOfType<TextMesh>(false)) {
+    for (const TextMesh* mesh : parts.meshes) {
         if (InMask(view, *mesh->gameObject())) PaintTextMesh(target, text, view, *mesh);
     }
 }

@@ -30,6 +30,8 @@ public:
     // The screen outline of the arrow painted for `object` (a shot marked with WorldArrowShape), from its
     // tip round its barbs and shaft; empty when `view` paints no arrow for it.
     static std::vector<Vector2> ArrowOutline(const WorldView& view, const GameObject& object);
+    // The middle of the box floors of the active objects, or nullopt when there are none.
+    static std::optional<Vector3> FloorsCentre();
 };
 
 }  // namespace engine

@@ -47,7 +47,7 @@ void ServerErrorNotice() {
 
 void GrantAdsReward(ServerFunction* server, int32_t kind) {
     if (!server) return;
-    const int32_t user = PlayerInfo::instance ? PlayerInfo::instance->userID : 0;
+    const int32_t user = PlayerInfo::instance ? PlayerInfo::instance->Record().userID : 0;
 
     switch (kind) {
         case AdsManager::kEnergy:

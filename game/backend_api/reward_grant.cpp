@@ -73,8 +73,9 @@ void RewardGrant::ApplyItems(const std::vector<GrantedItem>& items, PlayerInfo& 
 
 bool RewardGrant::CanGrantHero(const boxherooutput& result, const PlayerInfo& player) {
     const int64_t h = static_cast<int64_t>(result.hero_index) - 1;
-    if (result.hero_token != 0) return h >= 0 && h < static_cast<int64_t>(player.userHeroTokenInfo.size());
-    return h >= 0 && player.userHeroInfo.count(static_cast<int32_t>(h)) != 0;
+    if (result.hero_token != 0)
+        return h >= 0 && h < static_cast<int64_t>(player.Record().userHeroTokenInfo.size());
+    return h >= 0 && player.Record().userHeroInfo.count(static_cast<int32_t>(h)) != 0;
 }
 
 void RewardGrant::ApplyHero(const boxherooutput& result, PlayerInfo& player, const DataManager* data) {

@@ -90,7 +90,7 @@ std::string ServerFunctionGameAds::ApplyDailyFreePackage(const engine::HttpRespo
     const int64_t h = static_cast<int64_t>(heroNumber) - 1;
     const std::vector<PlayerInfo::ScrollChange> heroScrolls = {{0, kDailyPackageHeroScrolls}};
     if (player->CheckScrollChanges(heroScrolls) != PlayerInfo::ScrollRefusal::None || h < 0 ||
-        h >= static_cast<int64_t>(player->userHeroTokenInfo.size())) {
+        h >= static_cast<int64_t>(player->Record().userHeroTokenInfo.size())) {
         return "ERROR";
     }
 

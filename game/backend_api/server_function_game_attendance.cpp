@@ -144,7 +144,7 @@ std::string ServerFunctionGameAttendance::ApplyTaxIncome(const engine::HttpRespo
     std::vector<PlayerInfo::ScrollChange> scrolls;
     for (int32_t s = 0; s < 9; ++s) scrolls.push_back({s, values[static_cast<size_t>(s) + 1]});
     if (player->CheckScrollChanges(scrolls) != PlayerInfo::ScrollRefusal::None ||
-        player->userTaxRewardCount.size() < values.size())
+        player->Record().userTaxRewardCount.size() < values.size())
         return "ERROR";
 
     player->UpdateUserGold(values[0], true);

@@ -80,7 +80,8 @@ BoxDrawReply ServerFunctionGameBoxes::ApplyHeroDraw(const engine::HttpResponse& 
         charge.heroes.push_back(
             {static_cast<int32_t>(k), RewardGrant::StartingCombat(h - 1, DataManager::instance)});
     } else {
-        if (k < 0 || k >= static_cast<int64_t>(player->userHeroTokenInfo.size())) return Refused("ERROR");
+        if (k < 0 || k >= static_cast<int64_t>(player->Record().userHeroTokenInfo.size()))
+            return Refused("ERROR");
         charge.tokens.push_back({static_cast<int32_t>(k), tokens});
         drawn.buyHeroTokenCount = tokens;
     }

@@ -50,7 +50,8 @@ std::string ServerFunctionGameGrowth::ApplyAbilityMulti(const engine::HttpRespon
     std::vector<size_t> slots;
     for (size_t i = 0; i < raised.size(); ++i) {
         const int64_t number = read.Int32At(raised, i, "ability_index");
-        if (!read.ok() || number < 1 || number > static_cast<int64_t>(player->userAbilityLevelInfo.size())) {
+        if (!read.ok() || number < 1 ||
+            number > static_cast<int64_t>(player->Record().userAbilityLevelInfo.size())) {
             return "ERROR";
         }
         slots.push_back(static_cast<size_t>(number - 1));

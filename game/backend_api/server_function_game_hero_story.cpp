@@ -103,7 +103,7 @@ std::string ServerFunctionGameHeroStory::ApplyTutorialConfirm(const engine::Http
         RewardGrant::ApplyHero(result, *player, DataManager::instance);
     }
     pendingTutorialDraw_.reset();
-    if (player->userWeeklyMissionInfo.size() > kTenDrawWeeklyCounter) {
+    if (player->Record().userWeeklyMissionInfo.size() > kTenDrawWeeklyCounter) {
         player->SetMissionCount(PlayerInfo::Counter::Weekly, kTenDrawWeeklyCounter, kTenDrawWeeklyValue);
     }
     RecordScreenHooks::canRewardAchieve();

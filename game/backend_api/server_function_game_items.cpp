@@ -70,8 +70,8 @@ CombineItemReply ServerFunctionGameItems::ApplyCombineItem(const engine::HttpRes
     if (!player) return result;
     // The screen keeps the kept item in the bag while the fusion is in flight; without it the caller
     // has nothing to raise, so the reply does not fit.
-    const auto kept = player->invenItems.find(user_item_index);
-    if (kept == player->invenItems.end()) return result;
+    const auto kept = player->Record().invenItems.find(user_item_index);
+    if (kept == player->Record().invenItems.end()) return result;
     const int32_t grade = kept->second.itemGrade;
     const bool opensOption = grade == 0 || grade == 1 || grade == 5;
 

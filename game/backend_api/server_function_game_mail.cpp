@@ -220,7 +220,7 @@ std::string ServerFunctionGameMail::ApplyMailGetRanking(const engine::HttpRespon
     for (size_t s = 0; s < kScrollSlots.size(); ++s)
         scrolls.push_back({static_cast<int32_t>(kScrollSlots[s]), values[4 + s]});
     if (player->CheckScrollChanges(scrolls) != PlayerInfo::ScrollRefusal::None ||
-        player->userTopRewardCount.size() < values.size()) {
+        player->Record().userTopRewardCount.size() < values.size()) {
         return "ERROR";
     }
 

@@ -125,7 +125,7 @@ std::string ServerFunctionGameMissions::ApplyRewardWeekly(const engine::HttpResp
             const int32_t parameter = read.Int32("byte_parameter");
             if (!read.ok()) return "ERROR";
             const int64_t h = static_cast<int64_t>(parameter) - 1;
-            if (h < 0 || h >= static_cast<int64_t>(player->userHeroTokenInfo.size())) return "ERROR";
+            if (h < 0 || h >= static_cast<int64_t>(player->Record().userHeroTokenInfo.size())) return "ERROR";
             player->AddHeroTokens(h, kWeeklyHeroTokens);
             RefreshHooks::updateHeroTokenSlot(static_cast<int32_t>(h));
             RefreshHooks::openRewardPanel(kWeeklyPopupFamily, 3, static_cast<int32_t>(h));

@@ -26,8 +26,8 @@ std::string ServerFunctionGameRanked::ApplyTopResult(const engine::HttpResponse&
     if (!read.ok() || !player) return "ERROR";
     // The category the run was sent with picks the slot; one outside the record's slots cannot be stored.
     const int64_t slot = static_cast<int64_t>(top_type) - 1;
-    if (slot < 0 || slot >= static_cast<int64_t>(player->top_ranking.size()) ||
-        slot >= static_cast<int64_t>(player->top_floor.size())) {
+    if (slot < 0 || slot >= static_cast<int64_t>(player->Record().top_ranking.size()) ||
+        slot >= static_cast<int64_t>(player->Record().top_floor.size())) {
         return "ERROR";
     }
     player->SetTopRanking(static_cast<size_t>(slot), ranking, floor);

@@ -148,7 +148,7 @@ void ServerFunctionGameRankings::Ranking_Top_Load_My(int32_t user_index, CodeCal
                      TopRankingInfo& row = *own[target];
                      row.ranking = read.Int32At(ranks, i, "top_ranking");
                      row.user_index = user_index;
-                     row.user_nickname = player->userNickname;
+                     row.user_nickname = player->Record().userNickname;
                      row.top_floor = read.Int32At(floors, i, "top_floor");
                      row.top_record = ReplyArrayReads::TextAt(read, records, i, "top_record");
                      row.top_character = read.Int32At(heroes, i, "top_character");
@@ -214,7 +214,7 @@ void ServerFunctionGameRankings::Ranking_Raid_Load_My(int32_t user_index, int32_
                      return Answer(callback, "ERROR");
                  PlayerInfo* player = PlayerInfo::instance;
                  if (!player || raid_type < 0 ||
-                     raid_type >= static_cast<int32_t>(player->my_ranking_raid.size())) {
+                     raid_type >= static_cast<int32_t>(player->Record().my_ranking_raid.size())) {
                      return Answer(callback, "ERROR");
                  }
                  // "OK" and "NO" both replace the own row with the values the reply carries.
@@ -222,11 +222,11 @@ void ServerFunctionGameRankings::Ranking_Raid_Load_My(int32_t user_index, int32_
                  RaidRankingInfo row;
                  row.ranking = read.Int32("ranking");
                  row.user_index = user_index;
-                 row.user_nickname = player->userNickname;
+                 row.user_nickname = player->Record().userNickname;
                  const auto fields = RaidFields(row);
                  for (size_t k = 1; k < fields.size(); ++k) *fields[k] = read.Int32(kRaidKeys[k]);
                  if (!read.ok()) return Answer(callback, "ERROR");
-                 row.nametag = player->nametag;
+                 row.nametag = player->Record().nametag;
                  player->SetMyRaidRanking(static_cast<size_t>(raid_type), std::move(row));
                  Answer(callback, reply->msg);
              });
@@ -265,7 +265,7 @@ RaidShopReply ServerFunctionGameRankings::ApplyRaidShop(const engine::HttpRespon
         hero = static_cast<int64_t>(read.Int32("ranking")) - 1;
         const DataManager* data = DataManager::instance;
         const bool inTable = !data || hero < static_cast<int64_t>(data->heroInfo.size());
-        if (!read.ok() || !inTable || !HasIndex(player->userHeroTokenInfo, hero)) return result;
+        if (!read.ok() || !inTable || !HasIndex(player->Record().userHeroTokenInfo, hero)) return result;
     }
 
     player->AddCount(PlayerInfo::Count::RaidTokens, -price);

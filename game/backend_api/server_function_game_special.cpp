@@ -93,7 +93,7 @@ EventBoxReply ServerFunctionGameSpecial::ApplySpecialAttend(const engine::HttpRe
     if (day == 3 || day == 6) {
         ReplyReader read(reply->object);
         hero = static_cast<int64_t>(read.Int32("reward")) - 1;
-        if (!read.ok() || !HasIndex(player->userHeroTokenInfo, hero)) return Code("ERROR");
+        if (!read.ok() || !HasIndex(player->Record().userHeroTokenInfo, hero)) return Code("ERROR");
     }
     if (day < 1 || day > 7) return Code("OK");
     player->AddSpecialTokens(day == 7 ? 100 : 50);
@@ -182,7 +182,7 @@ void ServerFunctionGameSpecial::Special_Roulette(int32_t user_index, ServerCallb
                  if (player->CheckScrollChanges(scrollChanges) != PlayerInfo::ScrollRefusal::None)
                      return answer(record);
                  const int64_t hero = static_cast<int64_t>(t) - kFirstHeroTokenReward;
-                 if (t >= kFirstHeroTokenReward && !HasIndex(player->userHeroTokenInfo, hero))
+                 if (t >= kFirstHeroTokenReward && !HasIndex(player->Record().userHeroTokenInfo, hero))
                      return answer(record);
 
                  const bool credited = (t >= 1 && t <= 9) || t >= kFirstHeroTokenReward;
@@ -288,12 +288,12 @@ EventBoxReply ServerFunctionGameSpecial::ApplySpecialShop(const engine::HttpResp
         default:
             return Code("OK");
     }
-    if (flag >= 0 && !HasIndex(player->special_shop_flags, flag)) return Code("ERROR");
-    if (chroma && !HasIndex(player->my_chroma, *chroma)) return Code("ERROR");
+    if (flag >= 0 && !HasIndex(player->Record().special_shop_flags, flag)) return Code("ERROR");
+    if (chroma && !HasIndex(player->Record().my_chroma, *chroma)) return Code("ERROR");
     std::vector<PlayerInfo::ScrollChange> scrolls;
     if (scrollAmount != 0) scrolls.push_back({static_cast<int32_t>(scrollKind), scrollAmount});
     if (player->CheckScrollChanges(scrolls) != PlayerInfo::ScrollRefusal::None) return Code("ERROR");
-    if (heroTokens != 0 && !HasIndex(player->userHeroTokenInfo, h)) return Code("ERROR");
+    if (heroTokens != 0 && !HasIndex(player->Record().userHeroTokenInfo, h)) return Code("ERROR");
     InvenItem item;
     if (itemGrade != 0) {
         const int32_t key = read.Int32("item_user_index");

@@ -33,8 +33,8 @@ T* MakeScreen(const char* path, engine::GameObject* parent) {
 
 bool OwnsHeroWithoutSkin(const PlayerInfo& player, int32_t hero, int32_t skin) {
     const userHeroInfo* info = player.Hero(hero);
-    const bool ownsSkin = skin >= 0 && static_cast<size_t>(skin) < player.my_skin.size() &&
-                          player.my_skin[static_cast<size_t>(skin)];
+    const bool ownsSkin = skin >= 0 && static_cast<size_t>(skin) < player.Record().my_skin.size() &&
+                          player.Record().my_skin[static_cast<size_t>(skin)];
     return info && info->hasHero && !ownsSkin;
 }
 

@@ -44,8 +44,8 @@ int64_t GradeValue(const std::vector<int32_t>& values, int32_t grade) {
 
 std::string StatusName(int32_t slot) {
     const PlayerInfo* player = PlayerInfo::instance;
-    if (!player || slot < 0 || slot >= static_cast<int32_t>(player->statusInfo.size())) return {};
-    return player->statusInfo[static_cast<size_t>(slot)].statusName;
+    if (!player || slot < 0 || slot >= static_cast<int32_t>(player->Record().statusInfo.size())) return {};
+    return player->Record().statusInfo[static_cast<size_t>(slot)].statusName;
 }
 
 // The text key of an item's stat prefix; empty for an item type the collection has no line for.

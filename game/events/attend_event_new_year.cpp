@@ -75,7 +75,7 @@ void Attend_Event_New_Year::OpenPanel(bool is_first) {
         ServerFunctionGameAttendance* server = ServerFunctionGameAttendance::Running();
         if (player && server) {
             const engine::Ref<Attend_Event_New_Year> self(this);
-            server->Event_Attend_New_Year_Load(player->userID, [self](const ServerCallback& record) {
+            server->Event_Attend_New_Year_Load(player->Record().userID, [self](const ServerCallback& record) {
                 if (!self) return;
                 if (record.msg != "OK") {
                     Notice("Lobby_ServerError_Detail");

@@ -67,8 +67,8 @@ void Attend_Manager::InitBoard() {
         Show(icon_attend, false);
         return;
     }
-    const int32_t c = player->attend_condition;
-    const int32_t k = player->attend_clear;
+    const int32_t c = player->Record().attend_condition;
+    const int32_t k = player->Record().attend_clear;
     if (c < kSpecialDays + 1) {
         Show(icon_attend_special, true);
         Show(icon_attend, false);
@@ -103,8 +103,9 @@ void Attend_Manager::InitBoard() {
 void Attend_Manager::OfferNextSpecial() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    if (player->attend_clear < player->attend_condition && player->attend_clear <= kSpecialDays - 1) {
-        if (Attend_Panel* slot = SlotAt(attend_special_slots, player->attend_clear))
+    if (player->Record().attend_clear < player->Record().attend_condition &&
+        player->Record().attend_clear <= kSpecialDays - 1) {
+        if (Attend_Panel* slot = SlotAt(attend_special_slots, player->Record().attend_clear))
             slot->Set_Ready_Special(true);
         Show(redHighlightImage, true);
     }
@@ -121,7 +122,7 @@ void Attend_Manager::Show_Reward_Special(int32_t index) {
     } else {
         Show(redHighlightImage, false);
     }
-    Cover(SlotAt(attend_special_slots, player->attend_clear - 1));
+    Cover(SlotAt(attend_special_slots, player->Record().attend_clear - 1));
     if (Notice_Reward_Manager* popup = RewardPopup()) popup->Open_Reward_Panel(kSpecialFamily, index, -1);
     OfferNextSpecial();
 }
@@ -130,7 +131,7 @@ void Attend_Manager::Show_Reward_Special_Item(int32_t index, int32_t item_index)
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
     Show(redHighlightImage, false);
-    Cover(SlotAt(attend_special_slots, player->attend_clear - 1));
+    Cover(SlotAt(attend_special_slots, player->Record().attend_clear - 1));
     if (Notice_Reward_Manager* popup = RewardPopup())
         popup->Open_Reward_Panel(kSpecialFamily, index, item_index);
     OfferNextSpecial();
@@ -141,6 +142,6 @@ void Attend_Manager::Show_Reward_Attend(int32_t index) {
     if (!player) return;
     if (SoundManager::instance) SoundManager::instance->PlayDailyMissionAchieve();
     Show(attend_redHighlightImage, false);
-    Cover(SlotAt(attend_slots, player->attend_clear - kSpecialDays - 1));
+    Cover(SlotAt(attend_slots, player->Record().attend_clear - kSpecialDays - 1));
     if (Notice_Reward_Manager* popup = RewardPopup()) popup->Open_Reward_Panel(kDailyFamily, index, -1);
 }

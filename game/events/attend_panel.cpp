@@ -64,16 +64,16 @@ void Attend_Panel::Claim(Board board, int32_t day) {
     };
     switch (board) {
         case Board::Special:
-            server->Attend_Reward(player->userID, day,
+            server->Attend_Reward(player->Record().userID, day,
                                   [answer](const std::string& code) { answer(code, -1); });
             return;
         case Board::SpecialItem:
-            server->Attend_Reward_Item(player->userID, day, [answer](const EventBoxReply& reply) {
+            server->Attend_Reward_Item(player->Record().userID, day, [answer](const EventBoxReply& reply) {
                 answer(reply.msg, reply.event_box_item_index);
             });
             return;
         case Board::Regular:
-            server->Attend_Reward_Renewal(player->userID, day,
+            server->Attend_Reward_Renewal(player->Record().userID, day,
                                           [answer](const std::string& code) { answer(code, -1); });
             return;
     }

@@ -36,11 +36,11 @@ bool Entry(const std::vector<bool>& list, int32_t i) {
 const std::vector<bool>* Row(const PlayerInfo& player, int32_t row) {
     switch (row) {
         case 0:
-            return &player.seasonPass_Normal;
+            return &player.Record().seasonPass_Normal;
         case 1:
-            return &player.seasonPass_Special;
+            return &player.Record().seasonPass_Special;
         case 2:
-            return &player.seasonPass_Premium;
+            return &player.Record().seasonPass_Premium;
         default:
             return nullptr;
     }
@@ -66,7 +66,7 @@ std::shared_ptr<engine::Sprite> AtlasSprite(int32_t atlas, int32_t index) {
 
 int32_t Level() {
     const PlayerInfo* player = PlayerInfo::instance;
-    return player ? player->seasonPass_Level : 0;
+    return player ? player->Record().seasonPass_Level : 0;
 }
 
 // The (atlas, sprite) and detail popup (kind, index; kind -1 none) of a reward kind.
@@ -223,8 +223,8 @@ void CrownPass_Manager::Open_Panel(bool /*is_first*/) {
     Set_Pass_Page(0);
     SeasonPass_Level_Set();
     const PlayerInfo* player = PlayerInfo::instance;
-    Show(daily_ruby_highlight,
-         player && (!player->seasonPass_daily_special || !player->seasonPass_daily_premium));
+    Show(daily_ruby_highlight, player && (!player->Record().seasonPass_daily_special ||
+                                          !player->Record().seasonPass_daily_premium));
     const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     if (server) End_Date = server->pass_end_date;
     Remain_Time();
@@ -241,7 +241,7 @@ void CrownPass_Manager::SeasonPass_Level_Set() {
         if (level_up_button) level_up_button->interactable = false;
         return;
     }
-    const int32_t exp = player ? player->seasonPass_Exp : 0;
+    const int32_t exp = player ? player->Record().seasonPass_Exp : 0;
     if (next_level_text) next_level_text->text = std::to_string(level + 1);
     if (exp_bar) {
         const engine::Vector3 scale = exp_bar->localScale();
@@ -364,7 +364,7 @@ void CrownPass_Manager::Get_Reward_Server(int32_t pass_index, int32_t pass_grade
     if (!server || !player) return;
     const SeasonPassInfo* reward = Reward(pass_index);
     const bool isItem = reward && IsItemReward(reward->pass_type);
-    server->SeasonPass_Reward(player->userID, pass_index + 1, pass_grade, isItem,
+    server->SeasonPass_Reward(player->Record().userID, pass_index + 1, pass_grade, isItem,
                               [this, self = engine::Ref<CrownPass_Manager>(this), pass_index,
                                pass_grade](const Callback_SeasonPass& reply) {
                                   if (!self) return;
@@ -401,7 +401,7 @@ void CrownPass_Manager::Show_Reward_Detail(int32_t type) {
 
 void CrownPass_Manager::SeasonPass_Level_Up_Open() {
     const PlayerInfo* player = PlayerInfo::instance;
-    price = LevelPrice(player ? player->seasonPass_Exp : 0);
+    price = LevelPrice(player ? player->Record().seasonPass_Exp : 0);
     // The price says its currency.
     if (price_text && LocalizationService::Instance())
         price_text->text =
@@ -418,20 +418,20 @@ void CrownPass_Manager::OpenRubyLack() {
 void CrownPass_Manager::SeasonPass_Level_Up() {
     const PlayerInfo* player = PlayerInfo::instance;
     ServerFunctionGameSeasonPass* server = ServerFunctionGameSeasonPass::Running();
-    if (!player || !server || player->seasonPass_Level > kLevels - 1) return;
-    if (player->userRuby < price) {
+    if (!player || !server || player->Record().seasonPass_Level > kLevels - 1) return;
+    if (player->Record().userRuby < price) {
         OpenRubyLack();
         return;
     }
-    server->SeasonPass_Level_Up(player->userID, [this, self = engine::Ref<CrownPass_Manager>(this)](
-                                                    const Callback_SeasonPass& reply) {
+    server->SeasonPass_Level_Up(player->Record().userID, [this, self = engine::Ref<CrownPass_Manager>(this)](
+                                                             const Callback_SeasonPass& reply) {
         if (!self) return;
         const std::string& code = reply.msg;
         PlayerInfo* record = PlayerInfo::instance;
         if (code == "OK" && record) {
             // The ruby taken is the backend's price when it names one.
             const int32_t taken = reply.passLevelPrice.value_or(price);
-            record->SetSeasonPassProgress(std::min(record->seasonPass_Level + 1, kLevels), 0);
+            record->SetSeasonPassProgress(std::min(record->Record().seasonPass_Level + 1, kLevels), 0);
             if (SoundManager::instance) SoundManager::instance->PlayLevelUp();
             SeasonPass_Level_Set();
             Set_Pass_Page(page_now);
@@ -446,8 +446,8 @@ void CrownPass_Manager::SeasonPass_Level_Up() {
 
 void CrownPass_Manager::Click_Daily_Ruby() {
     const PlayerInfo* player = PlayerInfo::instance;
-    const bool special = player && player->seasonPass_daily_special;
-    const bool premium = player && player->seasonPass_daily_premium;
+    const bool special = player && player->Record().seasonPass_daily_special;
+    const bool premium = player && player->Record().seasonPass_daily_premium;
     Show(ruby_block_special, special);
     Show(ruby_block_premium, premium);
     Show(ruby_block, special && premium);
@@ -458,11 +458,11 @@ void CrownPass_Manager::Get_Ruby_Server() {
     const PlayerInfo* player = PlayerInfo::instance;
     ServerFunctionGameSeasonPass* server = ServerFunctionGameSeasonPass::Running();
     if (!player || !server) return;
-    const bool is_special = !player->seasonPass_daily_special;
-    const bool is_premium = !player->seasonPass_daily_premium;
+    const bool is_special = !player->Record().seasonPass_daily_special;
+    const bool is_premium = !player->Record().seasonPass_daily_premium;
     if (!is_special && !is_premium) return;
     server->SeasonPass_Daily_Ruby(
-        player->userID, is_special, is_premium,
+        player->Record().userID, is_special, is_premium,
         [this, self = engine::Ref<CrownPass_Manager>(this), is_special, is_premium](const std::string& code) {
             if (!self) return;
             PlayerInfo* record = PlayerInfo::instance;

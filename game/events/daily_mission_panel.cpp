@@ -16,8 +16,8 @@ const DailyMissionInfo* Record(int32_t k) {
 
 int32_t Progress(int32_t k) {
     const PlayerInfo* player = PlayerInfo::instance;
-    if (!player || k < 0 || static_cast<size_t>(k) >= player->userDailyMissionInfo.size()) return 0;
-    return player->userDailyMissionInfo[static_cast<size_t>(k)];
+    if (!player || k < 0 || static_cast<size_t>(k) >= player->Record().userDailyMissionInfo.size()) return 0;
+    return player->Record().userDailyMissionInfo[static_cast<size_t>(k)];
 }
 }  // namespace
 

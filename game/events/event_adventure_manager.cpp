@@ -55,8 +55,9 @@ void Event_Adventure_Manager::OnEnable() {
 int32_t Event_Adventure_Manager::Cleared(int32_t index) const {
     const PlayerInfo* player = PlayerInfo::instance;
     const size_t entry = static_cast<size_t>(11 + index);
-    return player && index >= 0 && entry < player->userAchieveInfo.size() ? player->userAchieveInfo[entry]
-                                                                          : 0;
+    return player && index >= 0 && entry < player->Record().userAchieveInfo.size()
+               ? player->Record().userAchieveInfo[entry]
+               : 0;
 }
 
 std::string Event_Adventure_Manager::EntriesText(int32_t count, bool extraTaken) {
@@ -99,8 +100,9 @@ void Event_Adventure_Manager::Click_Category(int32_t index) {
     now_level = Cleared(index);
     Set_Level_Panel(index);
     const PlayerInfo* player = PlayerInfo::instance;
-    const int32_t count = player && i < player->eventModeCounts.size() ? player->eventModeCounts[i] : 0;
-    SetText(detail_remain, EntriesText(count, player && player->seasonPass_daily_adventure));
+    const int32_t count =
+        player && i < player->Record().eventModeCounts.size() ? player->Record().eventModeCounts[i] : 0;
+    SetText(detail_remain, EntriesText(count, player && player->Record().seasonPass_daily_adventure));
 }
 
 void Event_Adventure_Manager::Set_Level_Panel(int32_t index) {

@@ -148,12 +148,12 @@ bool Event_Bingo_Manager::MissionReached(int32_t mission) {
     if (!player) return false;
     switch (mission) {
         case 1:
-            return player->userDailyMissionExp >= 100;
+            return player->Record().userDailyMissionExp >= 100;
         case 2:
-            return Entry(player->userDailyMissionInfo, 1) >= 3;
+            return Entry(player->Record().userDailyMissionInfo, 1) >= 3;
         case 3:
-            return static_cast<int64_t>(Entry(player->raidModeCounts, 0)) +
-                       Entry(player->raidModeCounts, 1) >=
+            return static_cast<int64_t>(Entry(player->Record().raidModeCounts, 0)) +
+                       Entry(player->Record().raidModeCounts, 1) >=
                    1;
         default:
             return false;
@@ -204,7 +204,7 @@ void Event_Bingo_Manager::Open_Panel() {
     ServerFunctionGameDrawBingo* server = ServerFunctionGameDrawBingo::Running();
     if (!player || !server) return;
     engine::Ref<Event_Bingo_Manager> self(this);
-    server->Event_Bingo_Load(player->userID, [self](const EventBingoLoad_Output& reply) {
+    server->Event_Bingo_Load(player->Record().userID, [self](const EventBingoLoad_Output& reply) {
         if (!self) return;
         if (reply.msg != "OK") return Notice(Text("Lobby_ServerError_Detail"));
         self->myData = reply;
@@ -228,15 +228,15 @@ void Event_Bingo_Manager::WriteMissionLabels() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
     if (MissionText[0])
-        MissionText[0]->text = engine::Format(Text("Bingo_Mission_1"), player->userDailyMissionExp);
+        MissionText[0]->text = engine::Format(Text("Bingo_Mission_1"), player->Record().userDailyMissionExp);
     if (!myData) return;
     if (MissionText[1]) {
         MissionText[1]->text =
-            engine::Format(Text("Bingo_Mission_2"), Entry(player->userDailyMissionInfo, 1));
+            engine::Format(Text("Bingo_Mission_2"), Entry(player->Record().userDailyMissionInfo, 1));
     }
     if (MissionText[2]) {
-        const int64_t raids =
-            static_cast<int64_t>(Entry(player->raidModeCounts, 0)) + Entry(player->raidModeCounts, 1);
+        const int64_t raids = static_cast<int64_t>(Entry(player->Record().raidModeCounts, 0)) +
+                              Entry(player->Record().raidModeCounts, 1);
         MissionText[2]->text = engine::Format(Text("Bingo_Mission_3"), raids);
     }
     if (MissionText[3])
@@ -374,7 +374,7 @@ void Event_Bingo_Manager::ClickBingoButton() {
     if (start_btn) start_btn->interactable = false;
     engine::Ref<Event_Bingo_Manager> self(this);
     // The backend chooses the cell among the closed ones and names it in its answer.
-    server->Event_Bingo_Reward(player->userID, -1, [self](const EventBingoReward_Output& reply) {
+    server->Event_Bingo_Reward(player->Record().userID, -1, [self](const EventBingoReward_Output& reply) {
         if (!self || !self->myData) return;
         const int32_t cell = reply.bingo_index;
         const bool known = cell >= 0 && cell < kCells && !self->slotRewardUse[static_cast<size_t>(cell)];
@@ -462,21 +462,22 @@ void Event_Bingo_Manager::MissionBtn(int32_t mission) {
     ServerFunctionGameDrawBingo* server = ServerFunctionGameDrawBingo::Running();
     if (!player || !server) return;
     engine::Ref<Event_Bingo_Manager> self(this);
-    server->Event_Bingo_Mission_Clear(player->userID, mission, [self, mission](const std::string& code) {
-        if (!self || !self->myData) return;
-        if (code == "OK") {
-            self->SetMissionClaimed(mission - 1);
-            self->myData->bingo_token = static_cast<uint8_t>(self->myData->bingo_token + 1);
-            self->TokenState();
-            self->MissionState();
-            if (Notice_Reward_Manager* popup = RewardPopup())
-                popup->Open_Reward_Panel_BingoToken(self->bingoTokenSpr);
-        } else if (code == "NO" || code == "NEED") {
-            Notice(Text("Lobby_Daily_ClearError_Detail"));
-        } else {
-            Notice(Text("Lobby_ServerError_Detail"));
-        }
-    });
+    server->Event_Bingo_Mission_Clear(
+        player->Record().userID, mission, [self, mission](const std::string& code) {
+            if (!self || !self->myData) return;
+            if (code == "OK") {
+                self->SetMissionClaimed(mission - 1);
+                self->myData->bingo_token = static_cast<uint8_t>(self->myData->bingo_token + 1);
+                self->TokenState();
+                self->MissionState();
+                if (Notice_Reward_Manager* popup = RewardPopup())
+                    popup->Open_Reward_Panel_BingoToken(self->bingoTokenSpr);
+            } else if (code == "NO" || code == "NEED") {
+                Notice(Text("Lobby_Daily_ClearError_Detail"));
+            } else {
+                Notice(Text("Lobby_ServerError_Detail"));
+            }
+        });
 }
 
 void Event_Bingo_Manager::MissionAdBtn() {
@@ -529,7 +530,7 @@ void Event_Bingo_Manager::BingoLineRewardBtn(int32_t reward) {
     ServerFunctionGameDrawBingo* server = ServerFunctionGameDrawBingo::Running();
     if (!player || !server) return;
     engine::Ref<Event_Bingo_Manager> self(this);
-    server->Event_Bingo_Reward_Once(player->userID, reward, [self, reward](const std::string& code) {
+    server->Event_Bingo_Reward_Once(player->Record().userID, reward, [self, reward](const std::string& code) {
         if (!self || !self->myData) return;
         if (code == "OK") {
             if (Notice_Reward_Manager* popup = RewardPopup()) popup->Open_Reward_Panel_Bingo(1, reward, 0, 0);

@@ -18,11 +18,11 @@ std::string Text(const char* key) {
 }
 int32_t TowerCount(int32_t k) {
     const PlayerInfo* player = PlayerInfo::instance;
-    if (!player || k < 0 || k >= static_cast<int32_t>(player->topModeCounts.size())) return 0;
-    return player->topModeCounts[static_cast<size_t>(k)];
+    if (!player || k < 0 || k >= static_cast<int32_t>(player->Record().topModeCounts.size())) return 0;
+    return player->Record().topModeCounts[static_cast<size_t>(k)];
 }
 bool ExtraTaken() {
-    return PlayerInfo::instance && PlayerInfo::instance->seasonPass_daily_top;
+    return PlayerInfo::instance && PlayerInfo::instance->Record().seasonPass_daily_top;
 }
 }  // namespace
 
@@ -72,9 +72,10 @@ void Event_Daily_Manager::UpdateEventTapButtons() {
 
 void Event_Daily_Manager::UpdateEventTapRanking() {
     const PlayerInfo* player = PlayerInfo::instance;
-    if (!player || selectedTopIdx < 0 || selectedTopIdx >= static_cast<int32_t>(player->my_ranking.size()))
+    if (!player || selectedTopIdx < 0 ||
+        selectedTopIdx >= static_cast<int32_t>(player->Record().my_ranking.size()))
         return;
-    const auto& row = player->my_ranking[static_cast<size_t>(selectedTopIdx)];
+    const auto& row = player->Record().my_ranking[static_cast<size_t>(selectedTopIdx)];
     if (row && myRankingPanel) myRankingPanel->Init_Ranking_Panel(*row);
 }
 

@@ -149,7 +149,7 @@ void EventDrawManager::Open_Panel() {
     ServerFunctionGameDrawBingo* server = ServerFunctionGameDrawBingo::Running();
     if (!player || !server) return;
     engine::Ref<EventDrawManager> self(this);
-    server->Event_Draw_Load(player->userID, [self](const EventDrawLoad_Output& reply) {
+    server->Event_Draw_Load(player->Record().userID, [self](const EventDrawLoad_Output& reply) {
         if (!self) return;
         if (reply.msg != "OK") return Notice(Text("Lobby_ServerError_Detail"));
         self->myData = reply;
@@ -221,7 +221,7 @@ void EventDrawManager::TouchDrawButton() {
     const int32_t position = selectedSlotIdx;
     engine::Ref<EventDrawManager> self(this);
     server->Event_Draw_Reward(
-        player->userID, card, [self, card, position](const EventDrawReward_Output& reply) {
+        player->Record().userID, card, [self, card, position](const EventDrawReward_Output& reply) {
             if (!self || !self->myData) return;
             if (reply.msg == "OK") {
                 EventDrawLoad_Output& data = *self->myData;
@@ -377,32 +377,33 @@ void EventDrawManager::TouchCumulativeReward(int32_t threshold) {
     ServerFunctionGameDrawBingo* server = ServerFunctionGameDrawBingo::Running();
     if (!player || !server) return;
     engine::Ref<EventDrawManager> self(this);
-    server->Event_Draw_Reward_Once(player->userID, threshold, [self, threshold](const std::string& code) {
-        if (!self || !self->myData) return;
-        if (code == "OK") {
-            PlayerInfo* p = PlayerInfo::instance;
-            EventDrawLoad_Output& data = *self->myData;
-            if (threshold == 10) {
-                data.reward_10 = true;
-                if (p) p->UpdateUserGold(500000, true);
-            } else if (threshold == 20) {
-                data.reward_20 = true;
-                if (p) p->UpdateRuby(2000, true);
-            } else {
-                data.reward_30 = true;
-                if (p) p->AddDiamonds(10);
-            }
-            self->RefreshCumulative();
-            if (Notice_Reward_Manager* popup = LobbyRootHooks::rewardPopup()) {
-                popup->Open_Reward_Panel_Draw(1, threshold, -1);
-            }
-        } else if (code == "NO") {
-            self->RefreshCumulative();
-            Notice(Text("Lobby_Daily_ClearError_Detail"));
-        } else {
-            Notice(Text("Lobby_ServerError_Detail"));
-        }
-    });
+    server->Event_Draw_Reward_Once(player->Record().userID, threshold,
+                                   [self, threshold](const std::string& code) {
+                                       if (!self || !self->myData) return;
+                                       if (code == "OK") {
+                                           PlayerInfo* p = PlayerInfo::instance;
+                                           EventDrawLoad_Output& data = *self->myData;
+                                           if (threshold == 10) {
+                                               data.reward_10 = true;
+                                               if (p) p->UpdateUserGold(500000, true);
+                                           } else if (threshold == 20) {
+                                               data.reward_20 = true;
+                                               if (p) p->UpdateRuby(2000, true);
+                                           } else {
+                                               data.reward_30 = true;
+                                               if (p) p->AddDiamonds(10);
+                                           }
+                                           self->RefreshCumulative();
+                                           if (Notice_Reward_Manager* popup = LobbyRootHooks::rewardPopup()) {
+                                               popup->Open_Reward_Panel_Draw(1, threshold, -1);
+                                           }
+                                       } else if (code == "NO") {
+                                           self->RefreshCumulative();
+                                           Notice(Text("Lobby_Daily_ClearError_Detail"));
+                                       } else {
+                                           Notice(Text("Lobby_ServerError_Detail"));
+                                       }
+                                   });
 }
 
 void EventDrawManager::OpenDetailPanel() {

@@ -91,14 +91,14 @@ void Event_Manager::Start() {
     } else {
         lobby_banners.push_back(tmp_lobby_banners[0]);
     }
-    if (player && !player->isGotEnergy) {
+    if (player && !player->Record().isGotEnergy) {
         Show(banner_redlights[0], true);
         Show(event_redlights[0], true);
         Show(energy_got_already, false);
         Show(energy_get_button, true);
     }
-    const bool special = player && player->lobby_highlight_event_special;
-    const bool draw = player && player->lobby_highlight_event_draw;
+    const bool special = player && player->Record().lobby_highlight_event_special;
+    const bool draw = player && player->Record().lobby_highlight_event_draw;
     Show(banner_redlights[1], special);
     Show(event_redlights[1], special);
     Show(banner_redlights[2], draw);
@@ -170,7 +170,7 @@ void Event_Manager::Open_Event_Panel(int32_t index) {
     if (index < 0 || index >= kCategories) return;
     PlayerInfo* player = PlayerInfo::instance;
     if (index == 1) {
-        if (player && player->lobby_highlight_event_special) {
+        if (player && player->Record().lobby_highlight_event_special) {
             player->SetLobbyMark(PlayerInfo::LobbyMark::EventSpecial, false);
             Show(banner_redlights[1], false);
             Show(event_redlights[1], false);
@@ -184,7 +184,7 @@ void Event_Manager::Open_Event_Panel(int32_t index) {
             special_event_manager->OpenPanel(remain_time_special ? remain_time_special->text : std::string());
         }
     } else if (index == 2) {
-        if (player && player->lobby_highlight_event_draw) {
+        if (player && player->Record().lobby_highlight_event_draw) {
             player->SetLobbyMark(PlayerInfo::LobbyMark::EventDraw, false);
             Show(banner_redlights[2], false);
             Show(event_redlights[2], false);
@@ -239,9 +239,9 @@ void Event_Manager::Get_Energy() {
     PlayerInfo* player = PlayerInfo::instance;
     ServerFunctionGameDrawBingo* server = ServerFunctionGameDrawBingo::Running();
     if (!player || !server) return;
-    if (player->isGotEnergy) return Notice(Text("Lobby_Daily_ClearError_Detail"));
+    if (player->Record().isGotEnergy) return Notice(Text("Lobby_Daily_ClearError_Detail"));
     engine::Ref<Event_Manager> self(this);
-    server->Event_Energy_Get(player->userID, [self](const std::string& code) {
+    server->Event_Energy_Get(player->Record().userID, [self](const std::string& code) {
         if (!self) return;
         if (code != "OK") return Notice(Text("Lobby_ServerError_Detail"));
         Show(self->banner_redlights[0], false);

@@ -101,8 +101,8 @@ public:
         : player_(player),
           scratch_(scratch),
           keepTypes_(keepTypes),
-          attackType_(player.playerAttackType),
-          weaponType_(player.playerWeaponType) {
+          attackType_(player.Record().playerAttackType),
+          weaponType_(player.Record().playerWeaponType) {
         lent_ = player_.LendSlots(scratch_);
     }
     bool lent() const { return lent_; }
@@ -110,12 +110,13 @@ public:
     ScratchStats& operator=(const ScratchStats&) = delete;
     ~ScratchStats() {
         if (!lent_) return;
-        player_.SelectHero(player_.selected_hero_index);
+        player_.SelectHero(player_.Record().selected_hero_index);
         player_.SetEquipItems();
         if (keepTypes_) {
             player_.SetWeaponClass(attackType_, weaponType_);
         } else {
-            const int32_t weapon = player_.equippedItemInvenIdx.empty() ? 0 : player_.equippedItemInvenIdx[0];
+            const int32_t weapon =
+                player_.Record().equippedItemInvenIdx.empty() ? 0 : player_.Record().equippedItemInvenIdx[0];
             const InvenItem* item = weapon != 0 ? player_.Item(weapon) : nullptr;
             if (item) {
                 player_.SetWeaponType(item->itemIdx);
@@ -167,7 +168,7 @@ void Event_Mode_Manager::Character_Select_Adventure(int32_t mode, int32_t level)
     adventure_level = level;
     Show(character_select_1, true);
     Show(character_select_2, false);
-    Set_Hero_Info(PlayerInfo::instance ? PlayerInfo::instance->selected_hero_index : kNoHero);
+    Set_Hero_Info(PlayerInfo::instance ? PlayerInfo::instance->Record().selected_hero_index : kNoHero);
     if (start_panel) start_panel->FastOpen();
 }
 
@@ -198,7 +199,7 @@ std::vector<Event_Mode_Manager::PickerEntry> Event_Mode_Manager::PickerList() co
     std::vector<PickerEntry> all;
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return all;
-    for (const auto& [key, hero] : player->userHeroInfo) {
+    for (const auto& [key, hero] : player->Record().userHeroInfo) {
         if (!Design(hero.heroIdx)) continue;
         all.push_back(PickerEntry{hero.heroIdx, hero.hasHero, hero.hasHero});
     }
@@ -361,7 +362,7 @@ void Event_Mode_Manager::Set_Hero_Info(int32_t hero_index) {
     // The picked hero becomes the lobby's selected hero; the attack and HP are the equipment page's.
     PlayerInfo* player = PlayerInfo::instance;
     CharacterSelectManager* heroPage = LobbyItemPages::characterSelect();
-    if (heroPage && player) heroPage->ChangeHero_2(player->userID, hero_index);
+    if (heroPage && player) heroPage->ChangeHero_2(player->Record().userID, hero_index);
     if (Inventory* page = LobbyItemPages::inventory()) {
         SetText(hero_atk, page->Get_Inven_ATK());
         SetText(hero_hp, page->Get_Inven_HP());
@@ -439,11 +440,11 @@ void Event_Mode_Manager::Click_Game_Start() {
 void Event_Mode_Manager::Check_Additional_Adventure() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    const int32_t c = CountOf(player->eventModeCounts, adventure_mode);
+    const int32_t c = CountOf(player->Record().eventModeCounts, adventure_mode);
     if (c == 0) {
         Start_Adventure();
     } else if (c == 1 || c == 2) {
-        if (!player->seasonPass_daily_adventure) {
+        if (!player->Record().seasonPass_daily_adventure) {
             Open_Additional_Panel_Free();
         } else {
             Open_Additional_Panel_Ruby(kRubyEntriesPerDay - c);
@@ -456,10 +457,10 @@ void Event_Mode_Manager::Check_Additional_Adventure() {
 void Event_Mode_Manager::Check_Additional_Top() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    const int32_t c = CountOf(player->topModeCounts, top_mode);
+    const int32_t c = CountOf(player->Record().topModeCounts, top_mode);
     if (c == 0) {
         Start_Top();
-    } else if (c == 1 && !player->seasonPass_daily_top) {
+    } else if (c == 1 && !player->Record().seasonPass_daily_top) {
         Open_Additional_Panel_Free();
     } else {
         Notice(Text("Event_Daily_Empty"));
@@ -469,11 +470,11 @@ void Event_Mode_Manager::Check_Additional_Top() {
 void Event_Mode_Manager::Check_Additional_Raid() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    const int32_t c = CountOf(player->raidModeCounts, raid_mode);
+    const int32_t c = CountOf(player->Record().raidModeCounts, raid_mode);
     if (c == 0) {
         Start_Raid();
     } else if (c == 1 || c == 2) {
-        if (!player->seasonPass_daily_raid) {
+        if (!player->Record().seasonPass_daily_raid) {
             Open_Additional_Panel_Free();
         } else {
             Open_Additional_Panel_Ruby(kRubyEntriesPerDay - c);
@@ -527,7 +528,7 @@ void Event_Mode_Manager::Start_Adventure() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
     // Only a cleared level or the next one to clear starts.
-    if (adventure_level > CountOf(player->userAchieveInfo, 11 + adventure_mode)) return;
+    if (adventure_level > CountOf(player->Record().userAchieveInfo, 11 + adventure_mode)) return;
     LobbyRootHooks::loadStageEvent(adventure_mode, adventure_level);
 }
 
@@ -595,7 +596,8 @@ Event_Mode_Manager::RaidStats Event_Mode_Manager::Evaluate(int32_t hero_index, b
     player->SetEquipItems();
     const userHeroInfo* hero = player->Hero(hero_index);
     const HeroInfo* design = Design(hero_index);
-    const int32_t weaponItem = player->equippedItemInvenIdx.empty() ? 0 : player->equippedItemInvenIdx[0];
+    const int32_t weaponItem =
+        player->Record().equippedItemInvenIdx.empty() ? 0 : player->Record().equippedItemInvenIdx[0];
     if (const InvenItem* weapon = weaponItem != 0 ? player->Item(weaponItem) : nullptr) {
         player->SetWeaponType(weapon->itemIdx);
         player->SetPlayerAttackType();
@@ -609,9 +611,9 @@ Event_Mode_Manager::RaidStats Event_Mode_Manager::Evaluate(int32_t hero_index, b
     player->InitPlayerStatusInfo();
     player->SetHeroStatusBasic_Raid();
 
-    for (int32_t s = 0; s < kEquipmentSlots && s < static_cast<int32_t>(player->equippedItemInvenIdx.size());
-         ++s) {
-        const int32_t index = player->equippedItemInvenIdx[static_cast<size_t>(s)];
+    for (int32_t s = 0;
+         s < kEquipmentSlots && s < static_cast<int32_t>(player->Record().equippedItemInvenIdx.size()); ++s) {
+        const int32_t index = player->Record().equippedItemInvenIdx[static_cast<size_t>(s)];
         if (index <= 0) continue;
         const InvenItem* item = player->Item(index);
         if (!item) continue;

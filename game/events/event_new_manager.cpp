@@ -123,8 +123,8 @@ void Event_New_Manager::Start() {
 void Event_New_Manager::InitBoard() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    const int32_t c = player->attend_clear;
-    const int32_t d = player->attend_condition;
+    const int32_t c = player->Record().attend_clear;
+    const int32_t d = player->Record().attend_condition;
     if (d <= kNewDays) {
         Show(icon_event_new, true);
         Show(icon_attend, false);
@@ -215,12 +215,13 @@ void Event_New_Manager::Show_Reward(int32_t day) {
     if (SoundManager::instance) SoundManager::instance->PlayDailyMissionAchieve();
     Show(redHighlightImage, false);
     const PlayerInfo* player = PlayerInfo::instance;
-    const int32_t row = player ? player->attend_clear - 1 : -1;
+    const int32_t row = player ? player->Record().attend_clear - 1 : -1;
     if (row >= 0 && row < kNewDays) Interactable(eventNewButtons[row], false);
     ShowAndCredit(day, reward_lists, reward_images, reward_counts);
     if (reward_panel) reward_panel->Open();
-    if (player && player->attend_clear < player->attend_condition && player->attend_clear <= kNewDays - 1) {
-        const int32_t next = player->attend_clear;
+    if (player && player->Record().attend_clear < player->Record().attend_condition &&
+        player->Record().attend_clear <= kNewDays - 1) {
+        const int32_t next = player->Record().attend_clear;
         if (event_slots[next]) event_slots[next]->Set_Ready(true);
         Show(redHighlightImage, true);
         Interactable(eventNewButtons[next], true);
@@ -231,7 +232,7 @@ void Event_New_Manager::Show_Reward_Attend(int32_t day) {
     if (SoundManager::instance) SoundManager::instance->PlayDailyMissionAchieve();
     Show(attend_redHighlightImage, false);
     const PlayerInfo* player = PlayerInfo::instance;
-    const int32_t row = player ? player->attend_clear - kNewDays - 1 : -1;
+    const int32_t row = player ? player->Record().attend_clear - kNewDays - 1 : -1;
     if (row >= 0 && row < kFollowDays) Interactable(attend_Buttons[row], false);
     ShowAndCredit(day, attend_reward_lists, attend_reward_images, attend_reward_counts);
     if (attend_reward_panel) attend_reward_panel->Open();

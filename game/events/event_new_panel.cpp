@@ -39,7 +39,7 @@ void Event_New_Panel::Claim(int32_t index, bool followUp) {
     if (!player || !server) return;
     inFlight = true;
     const engine::Ref<Event_New_Panel> self(this);
-    server->Event_New_Clear(player->userID, index, [self, index, followUp](const std::string& code) {
+    server->Event_New_Clear(player->Record().userID, index, [self, index, followUp](const std::string& code) {
         if (!self) return;
         self->inFlight = false;
         PlayerInfo* record = PlayerInfo::instance;

@@ -58,7 +58,7 @@ T* Event_PVP_Manager::MakeOnce(engine::Ref<T>& field, const engine::Ref<PopupFad
 
 void Event_PVP_Manager::Open_PVP_Panel() {
     PlayerInfo* player = PlayerInfo::instance;
-    if (!player || player->chapter_clear <= kPvpChapterClear) {
+    if (!player || player->Record().chapter_clear <= kPvpChapterClear) {
         Notice(engine::Format(Text("Chapter_Error"), "1-5"));
         return;
     }
@@ -86,10 +86,10 @@ void Event_PVP_Manager::Open_PVP_Panel() {
         page->isFirst = false;
         Ranking_PVP_Load_Output own;
         own.ranking = reply.ranking;
-        own.user_index = record->userID;
-        own.user_nickname = record->userNickname;
+        own.user_index = record->Record().userID;
+        own.user_nickname = record->Record().userNickname;
         own.pvp_point = reply.point;
-        own.pvp_nametag = record->nametag;
+        own.pvp_nametag = record->Record().nametag;
         if (page->my_ranking_panel) page->my_ranking_panel->Init_Ranking_Panel(own);
     });
 }
@@ -172,14 +172,14 @@ void Event_PVP_Manager::Click_Start() {
     const ServerFunctionAccount* account = ServerFunctionAccount::instance;
     ServerFunctionGameRanked* server = ServerFunctionGameRanked::Running();
     if (!player) return;
-    if (player->tutorial_index == kPvpTutorialStep &&
+    if (player->Record().tutorial_index == kPvpTutorialStep &&
         !(account && Entry(account->serverFlags_2, kPvpTutorialOffFlag2))) {
         StartPvpTutorial();
         return;
     }
     if (!server) return;
     const engine::Ref<Event_PVP_Manager> self(this);
-    server->PVP_Start(player->userID, [self](const Callback_PVP_Start& reply) {
+    server->PVP_Start(player->Record().userID, [self](const Callback_PVP_Start& reply) {
         PlayerInfo* record = PlayerInfo::instance;
         if (!self || !record) return;
         if (reply.msg == "NO") {
@@ -200,12 +200,12 @@ Callback_PVP_Start Event_PVP_Manager::TutorialOpponent() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return opponent;
     opponent.user_index = -1;
-    opponent.user_nickname = player->userNickname;
+    opponent.user_nickname = player->Record().userNickname;
     opponent.pvp_point = kTutorialPoints;
     // The battle reads every opponent as the backend numbers it: heroes from 1, skins and colour variants
     // from 1 with 0 for none. The record numbers them from 0 with -1 for none, so each is shifted by one.
     std::vector<int32_t> heroes, skins, chromas, combats;
-    for (const auto& [key, hero] : player->userHeroInfo) {
+    for (const auto& [key, hero] : player->Record().userHeroInfo) {
         heroes.push_back(hero.heroIdx + 1);
         skins.push_back(hero.heroSkin + 1);
         chromas.push_back(hero.hero_chroma + 1);

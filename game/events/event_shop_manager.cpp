@@ -36,7 +36,7 @@ void Event_Shop_Manager::Buy_Check(int32_t index) {
     buy_index = index;
     const int32_t price = PriceOf(index);
     const PlayerInfo* player = PlayerInfo::instance;
-    if (price <= 0 || !player || player->userRuby >= price) return;
+    if (price <= 0 || !player || player->Record().userRuby >= price) return;
     PopupManager* popups = PopupManager::instance;
     if (popups && popups->rubyLackPanel) popups->rubyLackPanel->Open();
 }

@@ -159,8 +159,8 @@ void Event_Special_Panel::InitAttendencePanel() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
     const int32_t d = panelIdx;
-    const int32_t c = player->special_login_clear;
-    const int32_t n = player->special_login_cnt;
+    const int32_t c = player->Record().special_login_clear;
+    const int32_t n = player->Record().special_login_cnt;
     const bool claimed = d < c;
     const bool claimable = d == c && d < n;
     const bool reached = d < n && !claimed;
@@ -172,7 +172,7 @@ void Event_Special_Panel::InitAttendencePanel() {
 
 void Event_Special_Panel::InitShopPanel() {
     const PlayerInfo* player = PlayerInfo::instance;
-    if (player && Entry(player->special_shop_flags, panelIdx)) {
+    if (player && Entry(player->Record().special_shop_flags, panelIdx)) {
         Show(blockImage, true);
         if (myButton) myButton->interactable = false;
         transform()->SetAsLastSibling();
@@ -223,7 +223,7 @@ void Event_Special_Manager::OpenPanel(const std::string& remainText) {
     SetAttendancePanels();
     if (remain_time) remain_time->text = remainText;
     const PlayerInfo* player = PlayerInfo::instance;
-    if (player && player->special_login_clear == 0 && descriptionPanel) descriptionPanel->FastOpen();
+    if (player && player->Record().special_login_clear == 0 && descriptionPanel) descriptionPanel->FastOpen();
 }
 
 void Event_Special_Manager::TouchCategory(int32_t page) {
@@ -239,11 +239,12 @@ void Event_Special_Manager::TouchCategory(int32_t page) {
 void Event_Special_Manager::UpdateTokenUI() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    if (tokenText) tokenText->text = std::to_string(player->special_token);
+    if (tokenText) tokenText->text = std::to_string(player->Record().special_token);
     if (tokenLimitText) {
-        tokenLimitText->text = engine::Concat(
-            {"(", std::to_string(player->special_token_daily), " / ", std::to_string(kDailyCap), ")"});
-        if (player->special_token_daily > 99) tokenLimitText->color = engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
+        tokenLimitText->text = engine::Concat({"(", std::to_string(player->Record().special_token_daily),
+                                               " / ", std::to_string(kDailyCap), ")"});
+        if (player->Record().special_token_daily > 99)
+            tokenLimitText->color = engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
     }
 }
 
@@ -266,9 +267,9 @@ void Event_Special_Manager::InitShopPanel_One(int32_t row) {
 void Event_Special_Manager::GetAttendanceReward_Server(int32_t day) {
     const PlayerInfo* player = PlayerInfo::instance;
     ServerFunctionGameSpecial* server = ServerFunctionGameSpecial::Running();
-    if (!player || !server || day != player->special_login_clear) return;
+    if (!player || !server || day != player->Record().special_login_clear) return;
     engine::Ref<Event_Special_Manager> self(this);
-    server->Special_Event_Attend(player->userID, day + 1, [self, day](const EventBoxReply& reply) {
+    server->Special_Event_Attend(player->Record().userID, day + 1, [self, day](const EventBoxReply& reply) {
         if (!self) return;
         const std::string& code = reply.msg;
         if (code == "OK") {
@@ -292,12 +293,12 @@ void Event_Special_Manager::StartRoulette() {
     const PlayerInfo* player = PlayerInfo::instance;
     ServerFunctionGameSpecial* server = ServerFunctionGameSpecial::Running();
     if (!player || !server || !isEndRouletteAni) return;
-    if (player->special_token < kSpinCost) return Notice(Text("Special_Token_Lack"));
+    if (player->Record().special_token < kSpinCost) return Notice(Text("Special_Token_Lack"));
     for (auto& effect : rouletteFrameEffects) Show(effect, false);
     for (auto& effect : rouletteEffects) Show(effect, false);
     if (rouletteButton) rouletteButton->interactable = false;
     engine::Ref<Event_Special_Manager> self(this);
-    server->Special_Roulette(player->userID, [self](const ServerCallback& reply) {
+    server->Special_Roulette(player->Record().userID, [self](const ServerCallback& reply) {
         if (!self) return;
         if (reply.msg == "OK") {
             self->UpdateTokenUI();
@@ -415,10 +416,10 @@ void Event_Special_Manager::Buy_Event_Shop(int32_t row) {
     if (!player || !server) return;
     const int32_t price = PriceOf(row);
     if (price == 0) return;
-    if (row < kLimitedRows && Entry(player->special_shop_flags, row)) return;
-    if (player->special_token < price) return Notice(Text("Special_Token_Lack"));
+    if (row < kLimitedRows && Entry(player->Record().special_shop_flags, row)) return;
+    if (player->Record().special_token < price) return Notice(Text("Special_Token_Lack"));
     engine::Ref<Event_Special_Manager> self(this);
-    server->Special_Event_Shop(player->userID, row + 1, [self, row](const EventBoxReply& reply) {
+    server->Special_Event_Shop(player->Record().userID, row + 1, [self, row](const EventBoxReply& reply) {
         if (!self) return;
         const std::string& code = reply.msg;
         if (code == "OK") {

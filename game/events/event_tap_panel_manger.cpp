@@ -21,7 +21,7 @@ void ChapterNotice(const char* stage) {
     if (PopupManager::instance) PopupManager::instance->Open_Notice_Panel(engine::Format(format, stage));
 }
 int32_t ChapterClear() {
-    return PlayerInfo::instance ? PlayerInfo::instance->chapter_clear : 0;
+    return PlayerInfo::instance ? PlayerInfo::instance->Record().chapter_clear : 0;
 }
 }  // namespace
 

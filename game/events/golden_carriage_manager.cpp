@@ -68,7 +68,7 @@ void Golden_Carriage_Manager::Load_Info() {
     ServerFunctionGameGoldenCarriage* server = ServerFunctionGameGoldenCarriage::Running();
     if (!player || !server) return;
     engine::Ref<Golden_Carriage_Manager> self(this);
-    server->Golden_Carriage_Load(player->userID, [self](const Callback_Golden_Carriage& reply) {
+    server->Golden_Carriage_Load(player->Record().userID, [self](const Callback_Golden_Carriage& reply) {
         if (!self) return;
         if (reply.msg != "OK") return Notice(Text("Lobby_ServerError_Detail"));
         self->is_buy_free = reply.is_buy_free;
@@ -116,7 +116,7 @@ void Golden_Carriage_Manager::Init_Panel(bool first, bool packageTab) {
     Show(item_soldouts[1], is_buy_rare_1);
     Show(item_soldouts[2], is_buy_rare_2);
     if (my_ruby && PlayerInfo::instance)
-        my_ruby->text = engine::Format("{0:#,##0}", PlayerInfo::instance->userRuby);
+        my_ruby->text = engine::Format("{0:#,##0}", PlayerInfo::instance->Record().userRuby);
     if (const ServerFunctionAccount* server = ServerFunctionAccount::instance)
         End_Date = server->golden_carriage_end_date;
     Remain_Time();
@@ -152,7 +152,7 @@ void Golden_Carriage_Manager::Buy_Item() {
     const int32_t offer = shop_index;
     if (offer >= 0 && offer <= 2) {
         const int32_t price = offer == 0 ? kUniquePrice : kRarePrice;
-        if (player->userRuby < price) return Notice(Text("Lobby_Ruby_Lack_Detail"));
+        if (player->Record().userRuby < price) return Notice(Text("Lobby_Ruby_Lack_Detail"));
         if (BoughtFlag(offer)) return Notice(Text("Shop_Package_Detail_2"));
         ServerFunctionGameGoldenCarriage* server = ServerFunctionGameGoldenCarriage::Running();
         if (!server || buying_) return;
@@ -164,7 +164,7 @@ void Golden_Carriage_Manager::Buy_Item() {
         buying_ = true;
         if (buy_button) buy_button->interactable = false;
         engine::Ref<Golden_Carriage_Manager> self(this);
-        server->Golden_Carriage_Buy_Item(player->userID, offer, item,
+        server->Golden_Carriage_Buy_Item(player->Record().userID, offer, item,
                                          [self, offer, item](const std::string& code) {
                                              if (!self) return;
                                              self->buying_ = false;
@@ -180,10 +180,10 @@ void Golden_Carriage_Manager::Buy_Item() {
     }
     ShopManager* shop = LobbyShopPages::shop();
     if (offer >= 11 && offer <= 13) {
-        if (player->userRuby < kSummonPrice) return Notice(Text("Lobby_Ruby_Lack_Detail"));
+        if (player->Record().userRuby < kSummonPrice) return Notice(Text("Lobby_Ruby_Lack_Detail"));
         if (shop) shop->BuyHero_Type_Server(offer - 10);
     } else if (offer >= 101 && offer <= 103) {
-        if (player->userRuby < kTenSummonPrice) return Notice(Text("Lobby_Ruby_Lack_Detail"));
+        if (player->Record().userRuby < kTenSummonPrice) return Notice(Text("Lobby_Ruby_Lack_Detail"));
         if (shop) shop->BuyHero_Type_10_Server(offer - 100);
     }
 }

@@ -162,7 +162,7 @@ void MailManager::OnEnable() {
     if (enabledOnce) return;
     enabledOnce = true;
     const PlayerInfo* player = PlayerInfo::instance;
-    const bool any = player && !player->userMail.empty();
+    const bool any = player && !player->Record().userMail.empty();
     if (any) Mail_Init();
     Mail_IsEmpty();
     if (any) UpdateRedHighlight();
@@ -170,8 +170,8 @@ void MailManager::OnEnable() {
 
 void MailManager::UpdateRedHighlight() {
     const PlayerInfo* player = PlayerInfo::instance;
-    if (!player || player->userMail.empty()) return;
-    const bool unclaimed = std::any_of(player->userMail.begin(), player->userMail.end(),
+    if (!player || player->Record().userMail.empty()) return;
+    const bool unclaimed = std::any_of(player->Record().userMail.begin(), player->Record().userMail.end(),
                                        [](const auto& entry) { return !entry.second.isGet; });
     Show(redHighlight, unclaimed);
 }
@@ -180,7 +180,7 @@ void MailManager::Mail_Init() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
     std::vector<const Mail*> ordered;
-    for (const auto& [index, mail] : player->userMail) ordered.push_back(&mail);
+    for (const auto& [index, mail] : player->Record().userMail) ordered.push_back(&mail);
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const Mail* a, const Mail* b) { return !a->isGet && b->isGet; });
     const engine::Prefab* prefab = engine::Resources::LoadPrefab(mail_panel_pref);
@@ -270,27 +270,30 @@ void MailManager::Mail_Get() {
     PlayerInfo* player = PlayerInfo::instance;
     ServerFunctionGameMail* server = ServerFunctionGameMail::Running();
     if (!player || !server) return;
-    const auto found = player->userMail.find(current_mail_index);
-    if (found != player->userMail.end() && found->second.isGet) {
+    const auto found = player->Record().userMail.find(current_mail_index);
+    if (found != player->Record().userMail.end() && found->second.isGet) {
         if (detailPanel) detailPanel->Close();
         return;
     }
-    const int32_t t = opened_MailPanel ? opened_MailPanel->mailInfo.reward_type_1
-                                       : (found != player->userMail.end() ? found->second.reward_type_1 : 0);
+    const int32_t t = opened_MailPanel
+                          ? opened_MailPanel->mailInfo.reward_type_1
+                          : (found != player->Record().userMail.end() ? found->second.reward_type_1 : 0);
     const engine::Ref<MailManager> self(this);
     switch (RouteOf(t)) {
         case ClaimRoute::TowerRanking:
-            server->Mail_Get_Ranking_New(player->userID, current_mail_index, [self](const std::string& code) {
-                if (self) self->AfterClaim(code, false);
-            });
+            server->Mail_Get_Ranking_New(player->Record().userID, current_mail_index,
+                                         [self](const std::string& code) {
+                                             if (self) self->AfterClaim(code, false);
+                                         });
             return;
         case ClaimRoute::PvpRanking:
-            server->Mail_Get_Ranking_PVP(player->userID, current_mail_index, [self](const std::string& code) {
-                if (self) self->AfterClaim(code, false);
-            });
+            server->Mail_Get_Ranking_PVP(player->Record().userID, current_mail_index,
+                                         [self](const std::string& code) {
+                                             if (self) self->AfterClaim(code, false);
+                                         });
             return;
         case ClaimRoute::Plain:
-            server->Mail_Get(player->userID, current_mail_index, [self](const std::string& code) {
+            server->Mail_Get(player->Record().userID, current_mail_index, [self](const std::string& code) {
                 if (self) self->AfterClaim(code, true);
             });
             return;
@@ -338,9 +341,9 @@ void MailManager::RefreshMail() {
     if (!player || !server) return;
     StartCoroutine(RefreshCooldown());
     const engine::Ref<MailManager> self(this);
-    server->Mail_Load(player->userID, [self](const std::string& code) {
+    server->Mail_Load(player->Record().userID, [self](const std::string& code) {
         const PlayerInfo* record = PlayerInfo::instance;
-        if (!self || code != "OK" || !record || record->userMail.empty()) return;
+        if (!self || code != "OK" || !record || record->Record().userMail.empty()) return;
         for (const engine::Ref<MailPanel>& row : self->mailPanels) {
             if (row) engine::Destroy(row->gameObject());
         }

@@ -197,13 +197,13 @@ bool Mission_Manager::IsHiddenAchievement(int32_t k) {
 
 int64_t Mission_Manager::AchieveProgress(int32_t k) {
     const PlayerInfo* player = PlayerInfo::instance;
-    return player ? At(player->userAchieveInfo, k) : 0;
+    return player ? At(player->Record().userAchieveInfo, k) : 0;
 }
 
 int64_t Mission_Manager::AchieveTarget(int32_t k) {
     const PlayerInfo* player = PlayerInfo::instance;
     const AchieveInfo* info = AchieveRecord(k);
-    const int64_t paid = player ? At(player->userAchieveRewardInfo, k) : 0;
+    const int64_t paid = player ? At(player->Record().userAchieveRewardInfo, k) : 0;
     return paid + (info ? info->achieveUnit : 0);
 }
 
@@ -215,13 +215,13 @@ bool Mission_Manager::AchieveClaimable(int32_t k) {
 bool Mission_Manager::DailyMissionReached(int32_t k) {
     const PlayerInfo* player = PlayerInfo::instance;
     const DailyMissionInfo* info = DailyRecord(k);
-    return player && info && At(player->userDailyMissionInfo, k) >= info->dailyMissionCondition;
+    return player && info && At(player->Record().userDailyMissionInfo, k) >= info->dailyMissionCondition;
 }
 
 bool Mission_Manager::WeeklyMissionReached(int32_t k) {
     const PlayerInfo* player = PlayerInfo::instance;
     const WeeklyMissionInfo* info = WeeklyRecord(k);
-    return player && info && At(player->userWeeklyMissionInfo, k) >= info->weeklyMissionCondition;
+    return player && info && At(player->Record().userWeeklyMissionInfo, k) >= info->weeklyMissionCondition;
 }
 
 // ---- lifecycle ----
@@ -260,11 +260,11 @@ void Mission_Manager::SetUp() {
     if (!player) return;
     for (int32_t c = 0; c < kDailyChests; ++c) {
         const size_t i = static_cast<size_t>(c);
-        if (Entry(player->userDailyMissionRewardInfo, c)) {
+        if (Entry(player->Record().userDailyMissionRewardInfo, c)) {
             Tint(reward_images[i], color_deactive);
             if (rewardRedImages[i]) rewardRedImages[i]->sprite = reward_mark_image;
             ShowImage(rewardRedImages[i], true);
-        } else if (player->userDailyMissionExp >= ChestNeed(c)) {
+        } else if (player->Record().userDailyMissionExp >= ChestNeed(c)) {
             Tint(reward_images[i], color_active);
             ShowImage(rewardRedImages[i], true);
         } else {
@@ -274,11 +274,11 @@ void Mission_Manager::SetUp() {
     }
     for (int32_t c = 0; c < kWeeklyChests; ++c) {
         const size_t i = static_cast<size_t>(c);
-        if (Entry(player->userWeeklyMissionRewardInfo, c)) {
+        if (Entry(player->Record().userWeeklyMissionRewardInfo, c)) {
             Tint(weekly_reward_images[i], color_deactive);
             if (weekly_reward_highlights[i]) weekly_reward_highlights[i]->sprite = reward_mark_image;
             ShowImage(weekly_reward_highlights[i], true);
-        } else if (player->userWeeklyMissionExp >= 2 * c + 1) {
+        } else if (player->Record().userWeeklyMissionExp >= 2 * c + 1) {
             Tint(weekly_reward_images[i], color_active);
             ShowImage(weekly_reward_highlights[i], true);
         } else {
@@ -287,7 +287,7 @@ void Mission_Manager::SetUp() {
         }
     }
     const bool lastReached =
-        !Entry(player->userWeeklyMissionRewardInfo, 3) && player->userWeeklyMissionExp >= 7;
+        !Entry(player->Record().userWeeklyMissionRewardInfo, 3) && player->Record().userWeeklyMissionExp >= 7;
     Tint(weekly_reward_images[4], lastReached ? color_active : color_deactive);
 }
 
@@ -298,13 +298,14 @@ void Mission_Manager::CanRewardDailyMission() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (player) {
         for (int32_t k = 0; k < kDailyMissions && !canReward_daily; ++k) {
-            if (!Bit(player->userDailyMissionClear, k) && DailyMissionReached(k)) canReward_daily = true;
+            if (!Bit(player->Record().userDailyMissionClear, k) && DailyMissionReached(k))
+                canReward_daily = true;
         }
         if (!canReward_daily) {
             // Only the first unclaimed chest counts.
             for (int32_t c = 0; c < kDailyChests; ++c) {
-                if (Entry(player->userDailyMissionRewardInfo, c)) continue;
-                canReward_daily = player->userDailyMissionExp >= ChestNeed(c);
+                if (Entry(player->Record().userDailyMissionRewardInfo, c)) continue;
+                canReward_daily = player->Record().userDailyMissionExp >= ChestNeed(c);
                 break;
             }
         }
@@ -318,12 +319,13 @@ void Mission_Manager::CanRewardWeeklyMission() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (player) {
         for (int32_t k = 0; k < kWeeklyMissions && !canReward_weekly; ++k) {
-            if (!Bit(player->userWeeklyMissionClear, k) && WeeklyMissionReached(k)) canReward_weekly = true;
+            if (!Bit(player->Record().userWeeklyMissionClear, k) && WeeklyMissionReached(k))
+                canReward_weekly = true;
         }
         if (!canReward_weekly) {
             for (int32_t c = 0; c < kWeeklyChests; ++c) {
-                if (Entry(player->userWeeklyMissionRewardInfo, c)) continue;
-                canReward_weekly = player->userWeeklyMissionExp >= 2 * c + 1;
+                if (Entry(player->Record().userWeeklyMissionRewardInfo, c)) continue;
+                canReward_weekly = player->Record().userWeeklyMissionExp >= 2 * c + 1;
                 break;
             }
         }
@@ -527,8 +529,9 @@ void Mission_Manager::CreditSeasonPass(int32_t points, bool claimAll) {
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
     const PassCredit credit =
-        claimAll ? ClaimAllPassCredit(player->seasonPass_Level, player->seasonPass_Exp, points)
-                 : OneClaimPassCredit(player->seasonPass_Level, player->seasonPass_Exp, points);
+        claimAll
+            ? ClaimAllPassCredit(player->Record().seasonPass_Level, player->Record().seasonPass_Exp, points)
+            : OneClaimPassCredit(player->Record().seasonPass_Level, player->Record().seasonPass_Exp, points);
     player->SetSeasonPassProgress(credit.level, credit.exp);
     if (credit.recompute) RefreshPassDot();
 }
@@ -538,7 +541,7 @@ void Mission_Manager::CreditSeasonPass(int32_t points, bool claimAll) {
 void Mission_Manager::UpdateDailyMissionPanel() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    const int32_t points = player->userDailyMissionExp;
+    const int32_t points = player->Record().userDailyMissionExp;
     if (userExpText) userExpText->text = std::to_string(points) + "<size=30>/100</size>";
     if (sliderImage) {
         const float width = points < 100 ? static_cast<float>(points) * 7.5f : 750.0f;
@@ -551,16 +554,16 @@ void Mission_Manager::UpdateDailyMissionPanel() {
         return dailyMissionPanels[row++].get();
     };
     for (int32_t k = 0; k < kDailyMissions; ++k) {
-        if (Bit(player->userDailyMissionClear, k) || !DailyMissionReached(k)) continue;
+        if (Bit(player->Record().userDailyMissionClear, k) || !DailyMissionReached(k)) continue;
         anyClaimable = true;
         if (DailyMissionPanel* panel = next()) panel->InitMissionPanel2(k);
     }
     for (int32_t k = 0; k < kDailyMissions; ++k) {
-        if (Bit(player->userDailyMissionClear, k) || DailyMissionReached(k)) continue;
+        if (Bit(player->Record().userDailyMissionClear, k) || DailyMissionReached(k)) continue;
         if (DailyMissionPanel* panel = next()) panel->InitMissionPanel1(k);
     }
     for (int32_t k = 0; k < kDailyMissions; ++k) {
-        if (!Bit(player->userDailyMissionClear, k)) continue;
+        if (!Bit(player->Record().userDailyMissionClear, k)) continue;
         if (DailyMissionPanel* panel = next()) panel->ClearMissionPanel(k);
     }
     if (dailyMissionContent) dailyMissionContent->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
@@ -578,7 +581,7 @@ void Mission_Manager::AchieveDailyMission_Server(int32_t k) {
     const DailyMissionInfo* info = DailyRecord(k);
     if (!server || !player || !info) return;
     const int32_t id = info->dailyMissionIdx;
-    server->Clear_Daily(player->userID, id,
+    server->Clear_Daily(player->Record().userID, id,
                         [this, self = engine::Ref<Mission_Manager>(this), k](const std::string& code) {
                             if (!self) return;
                             PlayerInfo* record = PlayerInfo::instance;
@@ -604,48 +607,48 @@ void Mission_Manager::Clear_Mission_All() {
     ServerFunctionGameMissions* server = ServerFunctionGameMissions::Running();
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
-    server->Clear_Daily_All(
-        player->userID, [this, self = engine::Ref<Mission_Manager>(this)](const MissionReply& reply) {
-            if (!self) return;
-            const std::string& code = reply.msg;
-            PlayerInfo* record = PlayerInfo::instance;
-            if (code == "OK" && record) {
-                PlayMissionSound();
-                // The missions claimed are the ones the backend names as claimed now and the record did not
-                // hold as claimed; a bare "OK" leaves the record's own list of finished missions.
-                const std::optional<int32_t> confirmed = reply.dailyAllClaimed;
-                int64_t sum = 0;
-                uint32_t clear = static_cast<uint32_t>(record->userDailyMissionClear);
-                for (int32_t k = 0; k < kDailyMissions; ++k) {
-                    if (Bit(static_cast<int32_t>(clear), k)) continue;
-                    const bool claimed = confirmed ? Bit(*confirmed, k) : DailyMissionReached(k);
-                    if (!claimed) continue;
-                    clear |= 1u << k;
-                    if (const DailyMissionInfo* mission = DailyRecord(k)) sum += mission->dailyMissionExp;
-                }
-                record->SetDailyMissionClear(static_cast<int32_t>(clear));
-                const int32_t points = Clamp32(sum);
-                record->UpdateUserDailyMissionExp(points);
-                RedrawTopBarPoints();
-                OpenReward(0, 99, points);
-                CheckDailyMissionReward();
-                UpdateDailyMissionPanel();
-                CanRewardDailyMission();
-                CreditSeasonPass(points, true);
-            } else {
-                NoticeClaimRefusal(code);
+    server->Clear_Daily_All(player->Record().userID, [this, self = engine::Ref<Mission_Manager>(this)](
+                                                         const MissionReply& reply) {
+        if (!self) return;
+        const std::string& code = reply.msg;
+        PlayerInfo* record = PlayerInfo::instance;
+        if (code == "OK" && record) {
+            PlayMissionSound();
+            // The missions claimed are the ones the backend names as claimed now and the record did not
+            // hold as claimed; a bare "OK" leaves the record's own list of finished missions.
+            const std::optional<int32_t> confirmed = reply.dailyAllClaimed;
+            int64_t sum = 0;
+            uint32_t clear = static_cast<uint32_t>(record->Record().userDailyMissionClear);
+            for (int32_t k = 0; k < kDailyMissions; ++k) {
+                if (Bit(static_cast<int32_t>(clear), k)) continue;
+                const bool claimed = confirmed ? Bit(*confirmed, k) : DailyMissionReached(k);
+                if (!claimed) continue;
+                clear |= 1u << k;
+                if (const DailyMissionInfo* mission = DailyRecord(k)) sum += mission->dailyMissionExp;
             }
-        });
+            record->SetDailyMissionClear(static_cast<int32_t>(clear));
+            const int32_t points = Clamp32(sum);
+            record->UpdateUserDailyMissionExp(points);
+            RedrawTopBarPoints();
+            OpenReward(0, 99, points);
+            CheckDailyMissionReward();
+            UpdateDailyMissionPanel();
+            CanRewardDailyMission();
+            CreditSeasonPass(points, true);
+        } else {
+            NoticeClaimRefusal(code);
+        }
+    });
 }
 
 void Mission_Manager::TouchRewardDailyMission(int32_t c) {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player || c < 0 || c >= kDailyChests) return;
-    if (Entry(player->userDailyMissionRewardInfo, c)) {
+    if (Entry(player->Record().userDailyMissionRewardInfo, c)) {
         Notice("Lobby_Daily_ClearError_Detail");
         return;
     }
-    if (player->userDailyMissionExp >= ChestNeed(c)) RewardDailyMission_Server(c);
+    if (player->Record().userDailyMissionExp >= ChestNeed(c)) RewardDailyMission_Server(c);
 }
 
 void Mission_Manager::DrawDailyChestClaimed(int32_t c) {
@@ -657,7 +660,7 @@ void Mission_Manager::DrawDailyChestClaimed(int32_t c) {
 void Mission_Manager::CreditDailyChestExp() {
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    player->UpdateUserExp(DailyExpOfLevel(player->userLevel));
+    player->UpdateUserExp(DailyExpOfLevel(player->Record().userLevel));
     if (UpperUIManager::instance) UpperUIManager::instance->UpdateExeUI();
     AbilityManager* talents = abilityManager ? abilityManager.get() : AbilityManager::instance;
     if (talents) talents->Set_Ability_Level_Text();
@@ -667,7 +670,7 @@ void Mission_Manager::RewardDailyMission_Server(int32_t c) {
     ServerFunctionGameMissions* server = ServerFunctionGameMissions::Running();
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
-    server->Reward_Daily(player->userID, ChestId(c),
+    server->Reward_Daily(player->Record().userID, ChestId(c),
                          [this, self = engine::Ref<Mission_Manager>(this), c](const std::string& code) {
                              if (!self) return;
                              PlayerInfo* record = PlayerInfo::instance;
@@ -680,7 +683,7 @@ void Mission_Manager::RewardDailyMission_Server(int32_t c) {
                                          OpenReward(0, 1, kChest0Gold);
                                          break;
                                      case 1: {
-                                         const int32_t exp = DailyExpOfLevel(record->userLevel);
+                                         const int32_t exp = DailyExpOfLevel(record->Record().userLevel);
                                          CreditDailyChestExp();
                                          OpenReward(0, 0, exp);
                                          break;
@@ -708,7 +711,7 @@ void Mission_Manager::RewardDailyMission_Server(int32_t c) {
                                  // the chest.
                                  record->MarkMissionChestTaken(PlayerInfo::Counter::Daily, c);
                                  CreditDailyChestExp();
-                                 OpenReward(0, 0, DailyExpOfLevel(record->userLevel - 1));
+                                 OpenReward(0, 0, DailyExpOfLevel(record->Record().userLevel - 1));
                                  DrawDailyChestClaimed(c);
                                  LevelUp_Panel_Open();
                                  CanRewardDailyMission();
@@ -728,7 +731,8 @@ void Mission_Manager::CheckDailyMissionReward() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
     for (int32_t c = 0; c < kDailyChests; ++c) {
-        if (Entry(player->userDailyMissionRewardInfo, c) || player->userDailyMissionExp < ChestNeed(c))
+        if (Entry(player->Record().userDailyMissionRewardInfo, c) ||
+            player->Record().userDailyMissionExp < ChestNeed(c))
             continue;
         canReward_daily = true;
         ShowImage(rewardRedImages[static_cast<size_t>(c)], true);
@@ -742,7 +746,7 @@ void Mission_Manager::CheckDailyMissionReward() {
 void Mission_Manager::UpdateWeeklyMissionPanel() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    const int32_t points = player->userWeeklyMissionExp;
+    const int32_t points = player->Record().userWeeklyMissionExp;
     if (userExpText_weekly) userExpText_weekly->text = std::to_string(points) + "<size=27>/7</size>";
     if (sliderImage_weekly) {
         float width = 0.0f;
@@ -759,15 +763,15 @@ void Mission_Manager::UpdateWeeklyMissionPanel() {
         return weeklyMissionPanels[row++].get();
     };
     for (int32_t k = 0; k < kWeeklyMissions; ++k) {
-        if (Bit(player->userWeeklyMissionClear, k) || !WeeklyMissionReached(k)) continue;
+        if (Bit(player->Record().userWeeklyMissionClear, k) || !WeeklyMissionReached(k)) continue;
         if (WeeklyMissionPanel* panel = next()) panel->InitMissionPanel2(k);
     }
     for (int32_t k = 0; k < kWeeklyMissions; ++k) {
-        if (Bit(player->userWeeklyMissionClear, k) || WeeklyMissionReached(k)) continue;
+        if (Bit(player->Record().userWeeklyMissionClear, k) || WeeklyMissionReached(k)) continue;
         if (WeeklyMissionPanel* panel = next()) panel->InitMissionPanel1(k);
     }
     for (int32_t k = 0; k < kWeeklyMissions; ++k) {
-        if (!Bit(player->userWeeklyMissionClear, k)) continue;
+        if (!Bit(player->Record().userWeeklyMissionClear, k)) continue;
         if (WeeklyMissionPanel* panel = next()) panel->ClearMissionPanel(k);
     }
     if (weeklyMissionContent) weeklyMissionContent->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
@@ -783,7 +787,7 @@ void Mission_Manager::AchieveWeeklyMission_Server(int32_t k) {
     const PlayerInfo* player = PlayerInfo::instance;
     const WeeklyMissionInfo* info = WeeklyRecord(k);
     if (!server || !player || !info) return;
-    server->Clear_Weekly(player->userID, info->weeklyMissionIdx,
+    server->Clear_Weekly(player->Record().userID, info->weeklyMissionIdx,
                          [this, self = engine::Ref<Mission_Manager>(this), k](const std::string& code) {
                              if (!self) return;
                              PlayerInfo* record = PlayerInfo::instance;
@@ -804,11 +808,11 @@ void Mission_Manager::AchieveWeeklyMission_Server(int32_t k) {
 void Mission_Manager::TouchRewardWeeklyMission(int32_t c) {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player || c < 0 || c >= kWeeklyChests) return;
-    if (Entry(player->userWeeklyMissionRewardInfo, c)) {
+    if (Entry(player->Record().userWeeklyMissionRewardInfo, c)) {
         Notice("Lobby_Daily_ClearError_Detail");
         return;
     }
-    if (player->userWeeklyMissionExp >= 2 * c + 1) {
+    if (player->Record().userWeeklyMissionExp >= 2 * c + 1) {
         RewardWeeklyMission_Server(c);
         return;
     }
@@ -818,7 +822,7 @@ void Mission_Manager::TouchRewardWeeklyMission(int32_t c) {
         const std::string holds = Text(("Mission_Weekly_Chest_" + std::to_string(c)).c_str());
         PopupManager::instance->Open_Notice_Panel(
             engine::Format(Text("Mission_Weekly_Chest_Locked"), holds, std::to_string(2 * c + 1),
-                           std::to_string(player->userWeeklyMissionExp)));
+                           std::to_string(player->Record().userWeeklyMissionExp)));
     }
 }
 
@@ -826,7 +830,7 @@ void Mission_Manager::RewardWeeklyMission_Server(int32_t c) {
     ServerFunctionGameMissions* server = ServerFunctionGameMissions::Running();
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
-    server->Reward_Weekly(player->userID, 2 * c + 1,
+    server->Reward_Weekly(player->Record().userID, 2 * c + 1,
                           [this, self = engine::Ref<Mission_Manager>(this), c](const std::string& code) {
                               if (!self) return;
                               PlayerInfo* record = PlayerInfo::instance;
@@ -851,7 +855,8 @@ void Mission_Manager::CheckWeeklyMissionReward() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
     for (int32_t c = 0; c < kWeeklyChests; ++c) {
-        if (Entry(player->userWeeklyMissionRewardInfo, c) || player->userWeeklyMissionExp < 2 * c + 1)
+        if (Entry(player->Record().userWeeklyMissionRewardInfo, c) ||
+            player->Record().userWeeklyMissionExp < 2 * c + 1)
             continue;
         canReward_weekly = true;
         Tint(weekly_reward_images[static_cast<size_t>(c)], color_active);
@@ -900,7 +905,7 @@ void Mission_Manager::ClearAchieve_Server(int32_t k) {
     const PlayerInfo* player = PlayerInfo::instance;
     const AchieveInfo* info = AchieveRecord(k);
     if (!server || !player || !info) return;
-    server->Clear_Achieve(player->userID, info->achieveIdx,
+    server->Clear_Achieve(player->Record().userID, info->achieveIdx,
                           [this, self = engine::Ref<Mission_Manager>(this), k](const MissionReply& reply) {
                               if (!self) return;
                               const std::string& code = reply.msg;

@@ -18,7 +18,7 @@ std::string Text(const char* key) {
 
 int32_t Tokens() {
     const PlayerInfo* player = PlayerInfo::instance;
-    return player ? player->anniversary_token : 0;
+    return player ? player->Record().anniversary_token : 0;
 }
 
 }  // namespace

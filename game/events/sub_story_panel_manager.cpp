@@ -29,8 +29,8 @@ void Notice(const char* key) {
 
 bool Claimed(int32_t i) {
     const PlayerInfo* player = PlayerInfo::instance;
-    return player && i >= 0 && static_cast<size_t>(i) < player->anniversary_clear.size() &&
-           player->anniversary_clear[static_cast<size_t>(i)];
+    return player && i >= 0 && static_cast<size_t>(i) < player->Record().anniversary_clear.size() &&
+           player->Record().anniversary_clear[static_cast<size_t>(i)];
 }
 
 void SetClaimed(int32_t i) {
@@ -90,7 +90,7 @@ void SubStoryPanelManager::OpenPanel(bool first) {
         ServerFunctionGameSideStory* server = ServerFunctionGameSideStory::Running();
         if (player && server) {
             const engine::Ref<SubStoryPanelManager> self(this);
-            server->Event_SubStory2_Load(player->userID, [self](const std::string& code) {
+            server->Event_SubStory2_Load(player->Record().userID, [self](const std::string& code) {
                 if (!self) return;
                 if (code != "OK") {
                     Notice("Lobby_ServerError_Detail");
@@ -98,7 +98,7 @@ void SubStoryPanelManager::OpenPanel(bool first) {
                 }
                 const PlayerInfo* record = PlayerInfo::instance;
                 if (self->myTokenText && record)
-                    self->myTokenText->text = TokenLabel(record->anniversary_token);
+                    self->myTokenText->text = TokenLabel(record->Record().anniversary_token);
                 self->Set_Mission_Rows();
                 if (Claimed(0)) return;
                 const bool lobby = LobbyRootHooks::noWeaponPanelParent.IsSet();
@@ -130,8 +130,9 @@ void SubStoryPanelManager::Set_Mission_Rows() {
         if (!slot) continue;
         const int32_t mission = static_cast<int32_t>(r) + 1;
         // Mission i claims reward i - 1; the first mission is the side story's first clear.
-        const bool reached = mission == 1 ? player->is_substory_clear
-                                          : player->anniversary_token >= SubStoryMissionSlot::Target(mission);
+        const bool reached = mission == 1
+                                 ? player->Record().is_substory_clear
+                                 : player->Record().anniversary_token >= SubStoryMissionSlot::Target(mission);
         if (Claimed(mission - 1)) {
             slot->ClearMissionPanel(mission);
         } else if (reached) {

@@ -102,12 +102,12 @@ void TaxManager::Awake() {
 
 void TaxManager::Start() {
     const PlayerInfo* player = PlayerInfo::instance;
-    const bool collected = player && player->isGotTax;
+    const bool collected = player && player->Record().isGotTax;
     Show(claimButtons[0], !collected);
     Show(claimButtons[1], collected);
     canTouch = !collected;
     ShowBoostOpen(!collected);
-    Show(redHightlight, !collected && player && player->chapter_clear > 19);
+    Show(redHightlight, !collected && player && player->Record().chapter_clear > 19);
     const bool passClosed = Flag(false, kPassClosedFlag);
     if (passRectT) passRectT->gameObject()->SetActive(!passClosed);
     if (!passClosed) {
@@ -119,7 +119,7 @@ void TaxManager::Start() {
 
 void TaxManager::OpenPanel() {
     const PlayerInfo* player = PlayerInfo::instance;
-    if (!player || player->chapter_clear <= 19) {
+    if (!player || player->Record().chapter_clear <= 19) {
         Notice(engine::Format(Text("Chapter_Error"), "1-1"));
         return;
     }
@@ -140,8 +140,8 @@ void TaxManager::ShowGold() {
 void TaxManager::InitPanel() {
     const PlayerInfo* player = PlayerInfo::instance;
     const DataManager* data = DataManager::instance;
-    if (!player || !data || player->chapter_clear < kStagesPerRow) return;
-    const auto row = data->taxChapterInfo.find(player->chapter_clear / kStagesPerRow);
+    if (!player || !data || player->Record().chapter_clear < kStagesPerRow) return;
+    const auto row = data->taxChapterInfo.find(player->Record().chapter_clear / kStagesPerRow);
     // A progress step beyond the table pays as the table's last row.
     const TaxChapterInfo* income = row != data->taxChapterInfo.end() ? &row->second
                                    : data->taxChapterInfo.empty()    ? nullptr
@@ -268,7 +268,7 @@ void TaxManager::TouchAcquireButton(int32_t type) {
     if (!canTouch) return;
     canTouch = false;
     const PlayerInfo* player = PlayerInfo::instance;
-    if (!player || player->isGotTax) return;
+    if (!player || player->Record().isGotTax) return;
     if (type != 0) {
         if (adPanel) adPanel->Close();
         AdsManager* ads = AdsManager::instance;
@@ -292,7 +292,7 @@ void TaxManager::TouchAcquireButton(int32_t type) {
         return;
     }
     const engine::Ref<TaxManager> self(this);
-    server->Tax_Income(player->userID, false, [self](const std::string& code) {
+    server->Tax_Income(player->Record().userID, false, [self](const std::string& code) {
         if (!self) return;
         if (code == "OK") {
             self->End_Success();
@@ -309,7 +309,7 @@ void TaxManager::TouchAcquireButton(int32_t type) {
 void TaxManager::End_Failed() {
     boostedInFlight = false;
     const PlayerInfo* player = PlayerInfo::instance;
-    canTouch = player && !player->isGotTax;
+    canTouch = player && !player->Record().isGotTax;
 }
 
 void TaxManager::End_Success() {
@@ -318,9 +318,10 @@ void TaxManager::End_Success() {
     if (rewardPanel) rewardPanel->Open();
     PlayerInfo* player = PlayerInfo::instance;
     if (player) {
-        for (size_t i = 0; i < rewardPanelTexts.size() && i < player->userTaxRewardCount.size(); ++i) {
+        for (size_t i = 0; i < rewardPanelTexts.size() && i < player->Record().userTaxRewardCount.size();
+             ++i) {
             if (!rewardPanelTexts[i]) continue;
-            const std::string amount = std::to_string(player->userTaxRewardCount[i]);
+            const std::string amount = std::to_string(player->Record().userTaxRewardCount[i]);
             rewardPanelTexts[i]->text = i == 0 ? amount : "x" + amount;
         }
     }

@@ -40,9 +40,10 @@ void WeeklyMissionPanel::Shown(bool move, bool claim, bool cover) {
 void WeeklyMissionPanel::InitMissionPanel1(int32_t k) {
     const int32_t condition = Condition(k);
     const PlayerInfo* player = PlayerInfo::instance;
-    const int32_t progress = player && k >= 0 && static_cast<size_t>(k) < player->userWeeklyMissionInfo.size()
-                                 ? player->userWeeklyMissionInfo[static_cast<size_t>(k)]
-                                 : 0;
+    const int32_t progress =
+        player && k >= 0 && static_cast<size_t>(k) < player->Record().userWeeklyMissionInfo.size()
+            ? player->Record().userWeeklyMissionInfo[static_cast<size_t>(k)]
+            : 0;
     const float width = condition > 0
                             ? sliderOriginWidth * static_cast<float>(progress) / static_cast<float>(condition)
                             : 0.0f;

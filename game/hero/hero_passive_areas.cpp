@@ -84,7 +84,7 @@ void HarpyPassive::CheckPassive() {
     const PlayerInfo* record = PlayerInfo::instance;
     const userHeroInfo* hero = record ? record->Hero(7) : nullptr;
     PlayerStatus* status = PlayerStatus::instance;
-    if (status && hero && record->currentHeroIdx == 7 && hero->heroSkin == 15) {
+    if (status && hero && record->Record().currentHeroIdx == 7 && hero->heroSkin == 15) {
         int32_t change = 0;
         if (isOnPassive && enemiesInArea == 0) change = -20;
         if (!isOnPassive && enemiesInArea == 1) change = 20;

@@ -67,8 +67,8 @@ bool JoyStick::UltimateReady() {
     const int32_t count = hero->CurrentUltimateCount();
     if (skill73 ? count > 1 : count > 0) return true;
     const PlayerInfo* record = PlayerInfo::instance;
-    const userHeroInfo* info = record ? record->Hero(record->currentHeroIdx) : nullptr;
-    if (record && record->currentHeroIdx == 14 && info && info->heroStar >= 5) {
+    const userHeroInfo* info = record ? record->Hero(record->Record().currentHeroIdx) : nullptr;
+    if (record && record->Record().currentHeroIdx == 14 && info && info->heroStar >= 5) {
         const double share = skill73 ? 0.2 : 0.1;
         return static_cast<double>(hero->CurrentHp()) >= share * hero->MaxHp();
     }
@@ -112,7 +112,7 @@ void JoyStick::Awake() {
         SetShown(twoHandPanel, false);
         ApplyDashSens();
     }
-    SetActiveButtonFor(PlayerInfo::instance ? PlayerInfo::instance->currentHeroIdx : -1);
+    SetActiveButtonFor(PlayerInfo::instance ? PlayerInfo::instance->Record().currentHeroIdx : -1);
 }
 
 void JoyStick::OnDestroy() {
@@ -364,7 +364,7 @@ void JoyStick::ResetJoyStick(PlayerController* controller) {
     SetShown(skillCoolFinishImage, true);
     SetShown(ultimateFire, true);
     if (ultimateImage) ultimateImage->color = kWhite;
-    SetActiveButtonFor(PlayerInfo::instance ? PlayerInfo::instance->currentHeroIdx : -1);
+    SetActiveButtonFor(PlayerInfo::instance ? PlayerInfo::instance->Record().currentHeroIdx : -1);
 }
 
 void JoyStick::TouchActiveButton() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
@@ -56,15 +57,15 @@ engine::Vector3 Ground(const engine::Vector3& at) {
 // ---- helpers ----
 
 int32_t PlayerController::AttackClass() const {
-    return PlayerInfo::instance ? PlayerInfo::instance->playerAttackType : -1;
+    return PlayerInfo::instance ? PlayerInfo::instance->Record().playerAttackType : -1;
 }
 
 int32_t PlayerController::WeaponType() const {
-    return PlayerInfo::instance ? PlayerInfo::instance->playerWeaponType : -1;
+    return PlayerInfo::instance ? PlayerInfo::instance->Record().playerWeaponType : -1;
 }
 
 int32_t PlayerController::CurrentHero() const {
-    return PlayerInfo::instance ? PlayerInfo::instance->currentHeroIdx : 0;
+    return PlayerInfo::instance ? PlayerInfo::instance->Record().currentHeroIdx : 0;
 }
 
 bool PlayerController::HasSkill(int32_t id) const {
@@ -169,8 +170,9 @@ void PlayerController::Start() {
     if (weapon < 1 || weapon > 6) return;
     // 1. The weapon model: the unique look from grade 4 on.
     const PlayerInfo* record = PlayerInfo::instance;
-    const int32_t weaponIdx =
-        record && !record->equippedItemInvenIdx.empty() ? record->equippedItemInvenIdx[0] : 0;
+    const int32_t weaponIdx = record && !record->Record().equippedItemInvenIdx.empty()
+                                  ? record->Record().equippedItemInvenIdx[0]
+                                  : 0;
     const InvenItem* equipped =
         record && (weaponIdx >= 1 || ServerFlag(11)) ? record->Item(weaponIdx) : nullptr;
     const bool unique = equipped && equipped->itemGrade >= 4;
@@ -636,4 +638,35 @@ void PlayerController::ResetPlayerFlag() {
     for (const auto& mark : aimingMarks) {
         if (mark) mark->SetActive(false);
     }
+}
+
+void PlayerController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = PlayerController;
+    AnimationEvents::Register<Self>("EndDashAni", &Self::EndDashAni);
+    AnimationEvents::Register<Self>("MeleeAttack1", &Self::MeleeAttack1);
+    AnimationEvents::Register<Self>("EndMeleeAttack1", &Self::EndMeleeAttack1);
+    AnimationEvents::Register<Self>("MeleeAttack2", &Self::MeleeAttack2);
+    AnimationEvents::Register<Self>("EndMeleeAttack2", &Self::EndMeleeAttack2);
+    AnimationEvents::Register<Self>("SetLongDistanceAttackPos", &Self::SetLongDistanceAttackPos);
+    AnimationEvents::Register<Self>("LongDistanceAttack", &Self::LongDistanceAttack);
+    AnimationEvents::Register<Self>("SetMagicAttackPos", &Self::SetMagicAttackPos);
+    AnimationEvents::Register<Self>("MagicAttack", &Self::MagicAttack);
+    AnimationEvents::Register<Self>("JumpAttackInvincibility", &Self::JumpAttackInvincibility);
+    AnimationEvents::Register<Self>("ResetJumpAttackSpeed", &Self::ResetJumpAttackSpeed);
+    AnimationEvents::Register<Self>("FlyColliderEnalbeFalse", &Self::FlyColliderEnalbeFalse);
+    AnimationEvents::Register<Self>("EndJumpAttack", &Self::EndJumpAttack);
+    AnimationEvents::Register<Self>("SwordUltimateAttack", &Self::SwordUltimateAttack);
+    AnimationEvents::Register<Self>("EndSwordUltimate", &Self::EndSwordUltimate);
+    AnimationEvents::Register<Self>("StartWhirlwind", &Self::StartWhirlwind);
+    AnimationEvents::Register<Self>("WhirlwindAttack", &Self::WhirlwindAttack);
+    AnimationEvents::Register<Self>("EndWhirlwind", &Self::EndWhirlwind);
+    AnimationEvents::Register<Self>("InstantiateBowUltimate", &Self::InstantiateBowUltimate);
+    AnimationEvents::Register<Self>("EndBowUltimate", &Self::EndBowUltimate);
+    AnimationEvents::Register<Self>("StartCrossbowUltimate", &Self::StartCrossbowUltimate);
+    AnimationEvents::Register<Self>("EndCrossbowUltimate", &Self::EndCrossbowUltimate);
+    AnimationEvents::Register<Self>("StartIceNova", &Self::StartIceNova);
+    AnimationEvents::Register<Self>("EndNova", &Self::EndNova);
+    AnimationEvents::Register<Self>("StartMeteor", &Self::StartMeteor);
+    AnimationEvents::Register<Self>("EndMeteor", &Self::EndMeteor);
 }

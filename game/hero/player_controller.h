@@ -56,6 +56,8 @@ class Prefab;
 // at revival.
 class PlayerController : public Controller {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     // Layers of the targeting ray: the enemies (melee), plus the walls (magic), plus the obstacles
     // (ranged).
     static constexpr int32_t kMeleeTargetLayers = 1 << 8;

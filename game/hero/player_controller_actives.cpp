@@ -94,7 +94,7 @@ void PlayerController::MakeHeroObjectsOnStart() {
 
 int32_t PlayerController::ActiveStars() const {
     const PlayerInfo* record = PlayerInfo::instance;
-    const userHeroInfo* owned = record ? record->Hero(record->currentHeroIdx) : nullptr;
+    const userHeroInfo* owned = record ? record->Hero(record->Record().currentHeroIdx) : nullptr;
     return owned ? owned->heroStar : 0;
 }
 

@@ -49,7 +49,7 @@ void PlayAttackSound() {
 }
 
 int32_t HeroStarsOf(const PlayerInfo* record) {
-    const userHeroInfo* hero = record ? record->Hero(record->currentHeroIdx) : nullptr;
+    const userHeroInfo* hero = record ? record->Hero(record->Record().currentHeroIdx) : nullptr;
     return hero ? hero->heroStar : 0;
 }
 

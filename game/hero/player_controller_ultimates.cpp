@@ -43,7 +43,7 @@ BattleStage* Stage() {
 
 const userHeroInfo* CurrentHeroInfo() {
     const PlayerInfo* record = PlayerInfo::instance;
-    return record ? record->Hero(record->currentHeroIdx) : nullptr;
+    return record ? record->Hero(record->Record().currentHeroIdx) : nullptr;
 }
 
 int32_t Stars() {

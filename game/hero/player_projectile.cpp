@@ -22,16 +22,16 @@ int32_t SkillLevel(int32_t id) {
 }
 
 int32_t WeaponType() {
-    return PlayerInfo::instance ? PlayerInfo::instance->playerWeaponType : -1;
+    return PlayerInfo::instance ? PlayerInfo::instance->Record().playerWeaponType : -1;
 }
 
 int32_t CurrentHero() {
-    return PlayerInfo::instance ? PlayerInfo::instance->currentHeroIdx : 0;
+    return PlayerInfo::instance ? PlayerInfo::instance->Record().currentHeroIdx : 0;
 }
 
 int32_t CurrentSkin() {
     const PlayerInfo* record = PlayerInfo::instance;
-    const userHeroInfo* hero = record ? record->Hero(record->currentHeroIdx) : nullptr;
+    const userHeroInfo* hero = record ? record->Hero(record->Record().currentHeroIdx) : nullptr;
     return hero ? hero->heroSkin : -1;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/instance_slot.h"
@@ -227,7 +228,7 @@ void PlayerStatus::Start() {
     const PlayerInfo* record = PlayerInfo::instance;
     if (mode == GameMode::Event_Top || mode == GameMode::Event_Top_Path || mode == GameMode::Raid ||
         mode == GameMode::Dungeon || mode == GameMode::Survival ||
-        (mode == GameMode::Normal && record && record->tutorial_index < 7)) {
+        (mode == GameMode::Normal && record && record->Record().tutorial_index < 7)) {
         isRubyResurrection = false;
     }
     // 7. The raid records this hero's attack and HP; against raid boss 1 the sword jumps further.
@@ -299,27 +300,27 @@ int32_t PlayerStatus::M(int32_t index) {
 
 int32_t PlayerStatus::AttackClass() const {
     const PlayerInfo* record = PlayerInfo::instance;
-    const int32_t a = record ? record->playerAttackType : -1;
+    const int32_t a = record ? record->Record().playerAttackType : -1;
     return a >= 1 && a <= 3 ? a : -1;
 }
 
 int32_t PlayerStatus::WeaponType() const {
-    return PlayerInfo::instance ? PlayerInfo::instance->playerWeaponType : -1;
+    return PlayerInfo::instance ? PlayerInfo::instance->Record().playerWeaponType : -1;
 }
 
 int32_t PlayerStatus::CurrentHero() const {
-    return PlayerInfo::instance ? PlayerInfo::instance->currentHeroIdx : 0;
+    return PlayerInfo::instance ? PlayerInfo::instance->Record().currentHeroIdx : 0;
 }
 
 int32_t PlayerStatus::HeroStars() const {
     const PlayerInfo* record = PlayerInfo::instance;
-    const userHeroInfo* hero = record ? record->Hero(record->currentHeroIdx) : nullptr;
+    const userHeroInfo* hero = record ? record->Hero(record->Record().currentHeroIdx) : nullptr;
     return hero ? hero->heroStar : 0;
 }
 
 int32_t PlayerStatus::HeroSkin() const {
     const PlayerInfo* record = PlayerInfo::instance;
-    const userHeroInfo* hero = record ? record->Hero(record->currentHeroIdx) : nullptr;
+    const userHeroInfo* hero = record ? record->Hero(record->Record().currentHeroIdx) : nullptr;
     return hero ? hero->heroSkin : -1;
 }
 
@@ -468,7 +469,7 @@ void PlayerStatus::InitPlayerStatus() {
     // 9. The armour's option 69 and ring 33, kept for a resumed run.
     if (mode != GameMode::Tutorial) {
         const PlayerInfo* record = PlayerInfo::instance;
-        const userHeroInfo* owner = record ? record->Hero(record->currentHeroIdx) : nullptr;
+        const userHeroInfo* owner = record ? record->Hero(record->Record().currentHeroIdx) : nullptr;
         const InvenItem* armour = owner && record ? record->Item(owner->hero_armor) : nullptr;
         const InvenItem* ring = owner && record ? record->Item(owner->hero_ring) : nullptr;
         isEquipResItem = armour && std::find(armour->randomOption.begin(), armour->randomOption.end(), 69) !=
@@ -869,4 +870,10 @@ engine::Routine PlayerStatus::DragonPeerSequence() {
 void PlayerStatus::SetMagicShield() {
     hasMagicShield = true;
     if (jumpAttackDivine) jumpAttackDivine->SetActive(true);
+}
+
+void PlayerStatus::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = PlayerStatus;
+    AnimationEvents::Register<Self>("PlayerDeathEffect", &Self::PlayerDeathEffect);
 }

@@ -40,6 +40,8 @@ class SkillBuffEffect;
 // change that must recompute something goes through an operation.
 class PlayerStatus : public CharacterStatus {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     static PlayerStatus* instance;
 
     static constexpr int32_t kSkillCount = 80;

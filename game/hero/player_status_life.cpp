@@ -39,7 +39,7 @@ RunSave* Saves() {
 }
 
 int32_t Hero() {
-    return PlayerInfo::instance ? PlayerInfo::instance->currentHeroIdx : 0;
+    return PlayerInfo::instance ? PlayerInfo::instance->Record().currentHeroIdx : 0;
 }
 
 bool Learned(const PlayerStatus& hero, int32_t id) {

@@ -49,10 +49,11 @@ int64_t PlayerStatusPanel::ShownAttack() {
     if (mode == GameMode::Dungeon || mode == GameMode::Survival) return hero ? hero->Damage : 0;
     const PlayerInfo* record = PlayerInfo::instance;
     if (!record) return hero ? hero->Damage : 0;
-    const int32_t a =
-        record->playerAttackType >= 1 && record->playerAttackType <= 3 ? record->playerAttackType : -1;
+    const int32_t a = record->Record().playerAttackType >= 1 && record->Record().playerAttackType <= 3
+                          ? record->Record().playerAttackType
+                          : -1;
     int64_t weapon = 0;
-    switch (record->playerWeaponType) {
+    switch (record->Record().playerWeaponType) {
         case 3:
         case 5:
             weapon = 30;

@@ -469,7 +469,7 @@ namespace {
 // The shield cycle's number: hero 17's own passive slot, or the teammate's slot of kind 4.
 void ShowHero17Number(InfoSlotManager* slots, int32_t value) {
     if (!slots) return;
-    if (PlayerInfo::instance && PlayerInfo::instance->currentHeroIdx == 17)
+    if (PlayerInfo::instance && PlayerInfo::instance->Record().currentHeroIdx == 17)
         slots->UpdatePassiveText(value);
     else
         slots->UpdateSlotText(17, value);
@@ -499,7 +499,8 @@ engine::Routine PlayerStatus::HeroPaasive17Timer() {
                     engine::PlayerPrefs::SetInt("Passive17", hero17PassiveTime);
                     hero17PassiveShieldTime = 10;
                     if (myHpBar) myHpBar->InitShield();
-                    hero17PassiveShield = PlayerInfo::instance ? PlayerInfo::instance->hero17PassiveValue : 0;
+                    hero17PassiveShield =
+                        PlayerInfo::instance ? PlayerInfo::instance->Record().hero17PassiveValue : 0;
                     Show(heroPassive17Effect, true);
                     isOnHero17PassiveShield = true;
                     if (StarsOf(17) >= 2) SetPlayerDamage(20, false);
@@ -534,7 +535,7 @@ void PlayerStatus::OffHero17PassiveShield() {
 bool PlayerStatus::Hero17ShieldTakes(int32_t damage) {
     if (hero17PassiveShield < 1) return false;
     hero17PassiveShield = std::max(stat_math::Add(hero17PassiveShield, -damage), 0);
-    const int32_t full = PlayerInfo::instance ? PlayerInfo::instance->hero17PassiveValue : 0;
+    const int32_t full = PlayerInfo::instance ? PlayerInfo::instance->Record().hero17PassiveValue : 0;
     const float ratio = full > 0 ? static_cast<float>(hero17PassiveShield) / static_cast<float>(full) : 0.0f;
     if (hero17PassiveShield > 0) {
         if (myHpBar) myHpBar->UpdatePlayerShield(ratio);

@@ -21,12 +21,12 @@ namespace {
 using State = CharacterStatus::CharacterState;
 
 int32_t Hero() {
-    return PlayerInfo::instance ? PlayerInfo::instance->currentHeroIdx : 0;
+    return PlayerInfo::instance ? PlayerInfo::instance->Record().currentHeroIdx : 0;
 }
 
 bool FiveStars() {
     const PlayerInfo* record = PlayerInfo::instance;
-    const userHeroInfo* hero = record ? record->Hero(record->currentHeroIdx) : nullptr;
+    const userHeroInfo* hero = record ? record->Hero(record->Record().currentHeroIdx) : nullptr;
     return hero && hero->heroStar >= 5;
 }
 

@@ -32,7 +32,7 @@ bool IsTower(GameMode mode) {
 
 int32_t AttackClass() {
     const PlayerInfo* record = PlayerInfo::instance;
-    return record ? record->playerAttackType : -1;
+    return record ? record->Record().playerAttackType : -1;
 }
 
 std::string LanguageCode() {

@@ -20,7 +20,7 @@ namespace {
 
 int32_t AttackClassOf() {
     const PlayerInfo* record = PlayerInfo::instance;
-    return record ? record->playerAttackType : -1;
+    return record ? record->Record().playerAttackType : -1;
 }
 
 int32_t Level(const PlayerStatus& hero, int32_t id) {

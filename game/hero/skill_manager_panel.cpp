@@ -56,7 +56,7 @@ void SkillManager::ShowPassiveExplain(const engine::Vector3& position) {
     const PlayerInfo* player = PlayerInfo::instance;
     const DataManager* data = DataManager::instance;
     if (skillExplainText && player && data) {
-        const auto hero = data->heroInfo.find(player->currentHeroIdx);
+        const auto hero = data->heroInfo.find(player->Record().currentHeroIdx);
         skillExplainText->text =
             hero != data->heroInfo.end() ? hero->second.heroPassiveDetail : std::string();
     }

@@ -95,15 +95,15 @@ int32_t AbilityManager::Price() const {
 
 bool AbilityManager::CanLevelUp() const {
     const PlayerInfo* player = PlayerInfo::instance;
-    if (!player || levelCount >= Cap(player->userLevel)) return false;
+    if (!player || levelCount >= Cap(player->Record().userLevel)) return false;
     if (!DataManager::instance || !DataManager::instance->upgradeAbilityInfo.count(levelCount)) return false;
-    return player->userGold >= Price();
+    return player->Record().userGold >= Price();
 }
 
 void AbilityManager::InitLevelCount() {
     int64_t sum = 0;
     if (PlayerInfo::instance) {
-        for (const int32_t level : PlayerInfo::instance->userAbilityLevelInfo) sum += level;
+        for (const int32_t level : PlayerInfo::instance->Record().userAbilityLevelInfo) sum += level;
     }
     levelCount = stat_math::ClampToInt32(sum);
 }
@@ -113,7 +113,7 @@ void AbilityManager::InitAbilitySlot() {
     if (!player || !DataManager::instance) return;
     for (const auto& [k, talent] : DataManager::instance->abilityInfo) {
         if (engine::Text* level = Entry(abilityLevelText, k))
-            level->text = levelS + std::to_string(growth_ui::At(player->userAbilityLevelInfo, k));
+            level->text = levelS + std::to_string(growth_ui::At(player->Record().userAbilityLevelInfo, k));
         if (engine::Text* name = Entry(abilityNameText, k)) name->text = talent.abilityName;
         if (engine::Image* icon = Entry(abilityImage, k)) icon->sprite = AtlasManager::Find(0, k);
     }
@@ -123,7 +123,7 @@ void AbilityManager::Set_Ability_Level_Text() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player || !ability_Level_Text) return;
     const std::string title = growth_ui::Text("Lobby_Talent_Ability_MaxLevel");
-    const int32_t cap = Cap(player->userLevel);
+    const int32_t cap = Cap(player->Record().userLevel);
     const std::string text = title + " " + std::to_string(levelCount) + "/" + std::to_string(cap);
     ability_Level_Text->text = levelCount < cap ? text : "<color=#FF120E>" + text + "</color>";
 }
@@ -136,7 +136,7 @@ void AbilityManager::UpdateAbilityRedHighlight() {
     } else {
         const int32_t price = Price();
         const std::string amount = std::to_string(price);
-        growth_ui::SetText(goldText, player->userGold < price ? growth_ui::Red(amount) : amount);
+        growth_ui::SetText(goldText, player->Record().userGold < price ? growth_ui::Red(amount) : amount);
     }
     const bool can = CanLevelUp();
     growth_ui::SetShown(redHighlightImage, can);
@@ -155,8 +155,8 @@ void AbilityManager::pushLevelUpButton() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player || levelCount >= kMaxTotal) return;
     if (selectedAbilityIdx != -1 || flashRoutine_ || blinkRoutine_) return;
-    if (player->userGold < Price()) return growth_ui::OpenGoldLack();
-    if (levelCount >= 3LL * player->userLevel)
+    if (player->Record().userGold < Price()) return growth_ui::OpenGoldLack();
+    if (levelCount >= 3LL * player->Record().userLevel)
         return growth_ui::Notice("Lobby_Talent_Ability_Level_Lack_Detail");
     if (levelUpButton) levelUpButton->interactable = false;
     growth_ui::SetShown(blockPanel, true);
@@ -171,7 +171,7 @@ void AbilityManager::pushLevelUpButton() {
 
 void AbilityManager::pushLevelUpButton_Multi() {
     const PlayerInfo* player = PlayerInfo::instance;
-    if (!player || levelCount > kMaxTotal - 1 || levelCount >= 3LL * player->userLevel) return;
+    if (!player || levelCount > kMaxTotal - 1 || levelCount >= 3LL * player->Record().userLevel) return;
     if (Level_Up_Multi_Manager* multi = Level_Up_Multi_Manager::instance)
         multi->Open_LevelUp_Multi_Ability(levelCount);
 }
@@ -182,7 +182,7 @@ void AbilityManager::CanLevelUpAbility_Server() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return OnReply(GrowthReply{});
     const engine::Ref<AbilityManager> self(this);
-    server->Upgrade_Ability(player->userID, [self](const GrowthReply& reply) {
+    server->Upgrade_Ability(player->Record().userID, [self](const GrowthReply& reply) {
         if (self) self->OnReply(reply);
     });
 }
@@ -193,7 +193,7 @@ void AbilityManager::OnReply(const GrowthReply& reply) {
     // The reply counts talents from 1.
     const int32_t chosen = reply.selectedAbilityIdx - 1;
     if (code == "OK" && player && chosen >= 0 && chosen < TalentCount() &&
-        chosen < static_cast<int32_t>(player->userAbilityLevelInfo.size())) {
+        chosen < static_cast<int32_t>(player->Record().userAbilityLevelInfo.size())) {
         const int32_t price = Price();
         selectedAbilityIdx = chosen;
         isResponsedServer = true;
@@ -293,10 +293,12 @@ void AbilityManager::SetResult() {
     selectedAbilityIdx = -1;
     Set_Ability_Level_Text();
     const AbilityInfo* talent = Talent(k);
-    if (!player || !talent || k < 0 || k >= static_cast<int32_t>(player->userAbilityLevelInfo.size())) return;
+    if (!player || !talent || k < 0 ||
+        k >= static_cast<int32_t>(player->Record().userAbilityLevelInfo.size()))
+        return;
 
     if (player->RaiseTalent(k) != PlayerInfo::GrowthRefusal::None) return;
-    const int32_t L = player->userAbilityLevelInfo[static_cast<size_t>(k)];
+    const int32_t L = player->Record().userAbilityLevelInfo[static_cast<size_t>(k)];
     UpdateAbilityRedHighlight();
     if (engine::Text* text = Entry(abilityLevelText, k)) text->text = levelS + std::to_string(L);
     if (k == kItemFactorTalent || k == kHeroFactorTalent) {
@@ -333,7 +335,7 @@ void AbilityManager::ShowAbilityExplain(int32_t i) {
         abilityExplain_Title->text = talent->abilityName;
     }
     const int64_t value =
-        static_cast<int64_t>(growth_ui::At(player->userAbilityLevelInfo, i)) * talent->abilityRise;
+        static_cast<int64_t>(growth_ui::At(player->Record().userAbilityLevelInfo, i)) * talent->abilityRise;
     // The table's detail is the whole rule ("Attack +2 per level"); what the levels give so far goes on
     // its own line, with its sign and unit.
     growth_ui::SetText(abilityExplainText,

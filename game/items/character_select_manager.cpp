@@ -74,7 +74,7 @@ const HeroStarInfo* StarRow(int32_t h, int32_t star) {
 }
 
 int32_t Tokens(int32_t h) {
-    return PlayerInfo::instance ? growth_ui::At(PlayerInfo::instance->userHeroTokenInfo, h) : 0;
+    return PlayerInfo::instance ? growth_ui::At(PlayerInfo::instance->Record().userHeroTokenInfo, h) : 0;
 }
 
 Inventory* Page() {
@@ -116,7 +116,7 @@ void CharacterSelectManager::Start() {
     characterPrefab.assign(data ? data->heroInfo.size() : 0, nullptr);
     heroSkinPrefab.assign(data ? data->heroSkinInfo.size() : 0, nullptr);
     max_level = 65;
-    calcHeroIdx = PlayerInfo::instance ? PlayerInfo::instance->currentHeroIdx : 0;
+    calcHeroIdx = PlayerInfo::instance ? PlayerInfo::instance->Record().currentHeroIdx : 0;
     BuildModel(calcHeroIdx, pos);
     CanLevelUpCurrentHero();
 }
@@ -173,7 +173,7 @@ void CharacterSelectManager::TouchCharacterChangeButton() {
     }
     if (heroPanel) heroPanel->FastOpen();
     // The list is closed here, so the previewed hero already is the active one and the slots mark it.
-    calcHeroIdx = player->currentHeroIdx;
+    calcHeroIdx = player->Record().currentHeroIdx;
     InitHeroSelectSlots();
     Show(levelUpButton, true);
     Show(summonButton, false);
@@ -181,9 +181,9 @@ void CharacterSelectManager::TouchCharacterChangeButton() {
     Show(buyButton, false);
     SetCharacterInfo();
     if (heroListScrollbar) heroListScrollbar->SetValue(1.0f);
-    ShowFigure(player->currentHeroIdx);
+    ShowFigure(player->Record().currentHeroIdx);
     if (TapManager::instance) TapManager::instance->UpdateNewHeroCount(-1);
-    if (player->userLevel <= 5 && engine::PlayerPrefs::GetInt("ClickTutorial0", 0) == 0)
+    if (player->Record().userLevel <= 5 && engine::PlayerPrefs::GetInt("ClickTutorial0", 0) == 0)
         StartClickTutorial(0);
 }
 
@@ -207,7 +207,7 @@ void CharacterSelectManager::TouchCharacterButton(int32_t idx) {
     calcHeroIdx = idx;
     SetCharacterInfo();
     BuildModel(idx, pos2);
-    const bool active = PlayerInfo::instance && idx == PlayerInfo::instance->currentHeroIdx;
+    const bool active = PlayerInfo::instance && idx == PlayerInfo::instance->Record().currentHeroIdx;
     Show(levelUpButton, hero->hasHero);
     Show(selectButton, hero->hasHero && !active);
     Show(buyButton, false);
@@ -279,7 +279,7 @@ void CharacterSelectManager::MakeActive(int32_t heroIndex, int32_t storedValue) 
     PlayerInfo* player = PlayerInfo::instance;
     const userHeroInfo* hero = Record(heroIndex);
     if (!player || !hero || !hero->hasHero) return;
-    const int32_t old = player->currentHeroIdx;
+    const int32_t old = player->Record().currentHeroIdx;
     player->SelectHero(heroIndex);
     Inventory* page = Page();
     if (page) page->Equip_Item_All(heroIndex);
@@ -287,7 +287,7 @@ void CharacterSelectManager::MakeActive(int32_t heroIndex, int32_t storedValue) 
     player->SetHeroStatusBasic();
     if (page) page->SetEquipmentPanelTexts(true);
     Show(selectButton, false);
-    engine::PlayerPrefs::SetInt("Selected_Hero_Index" + std::to_string(player->userID), storedValue);
+    engine::PlayerPrefs::SetInt("Selected_Hero_Index" + std::to_string(player->Record().userID), storedValue);
     player->SetSelectedHeroIndex(storedValue);
     player->Set_Equip_Items();
     if (page) page->InitEquipItem();
@@ -313,8 +313,8 @@ void CharacterSelectManager::ChangeHero_2(int32_t, int32_t heroIndex) {
 void CharacterSelectManager::Change_Character_Next() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    const int32_t count = static_cast<int32_t>(player->userHeroInfo.size());
-    for (int32_t h = player->currentHeroIdx + 1; h < count; ++h) {
+    const int32_t count = static_cast<int32_t>(player->Record().userHeroInfo.size());
+    for (int32_t h = player->Record().currentHeroIdx + 1; h < count; ++h) {
         const userHeroInfo* hero = player->Hero(h);
         if (hero && hero->hasHero) return ChangeHero_2(0, h);
     }
@@ -324,11 +324,11 @@ void CharacterSelectManager::Change_Character_Next() {
 void CharacterSelectManager::Change_Character_Prev() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    for (int32_t h = player->currentHeroIdx - 1; h >= 0; --h) {
+    for (int32_t h = player->Record().currentHeroIdx - 1; h >= 0; --h) {
         const userHeroInfo* hero = player->Hero(h);
         if (hero && hero->hasHero) return ChangeHero_2(0, h);
     }
-    for (int32_t h = static_cast<int32_t>(player->userHeroInfo.size()) - 1; h >= 0; --h) {
+    for (int32_t h = static_cast<int32_t>(player->Record().userHeroInfo.size()) - 1; h >= 0; --h) {
         const userHeroInfo* hero = player->Hero(h);
         if (hero && hero->hasHero) return ChangeHero_2(0, h);
     }
@@ -336,9 +336,9 @@ void CharacterSelectManager::Change_Character_Prev() {
 
 void CharacterSelectManager::TouchExitButton() {
     const PlayerInfo* player = PlayerInfo::instance;
-    if (player && calcHeroIdx != player->currentHeroIdx) {
+    if (player && calcHeroIdx != player->Record().currentHeroIdx) {
         DestroyModel();
-        calcHeroIdx = player->currentHeroIdx;
+        calcHeroIdx = player->Record().currentHeroIdx;
         SetCharacterInfo();
         BuildModel(calcHeroIdx, pos2);
     }
@@ -426,7 +426,7 @@ void CharacterSelectManager::Open_Skill_Panel(int32_t type) {
 void CharacterSelectManager::OpenHeroSkinPanel() {
     if (heroSkinManager) heroSkinManager->Init(calcHeroIdx);
     const PlayerInfo* player = PlayerInfo::instance;
-    if (player && player->userLevel <= 5 && engine::PlayerPrefs::GetInt("ClickTutorial4", 0) == 0)
+    if (player && player->Record().userLevel <= 5 && engine::PlayerPrefs::GetInt("ClickTutorial4", 0) == 0)
         StartClickTutorial(4);
 }
 
@@ -440,12 +440,12 @@ void CharacterSelectManager::ChangeHeroSkin(int32_t heroIdx) {
     if (HeroSelectSlot* slot = Entry(heroSelectSlots, selected_slot_index)) slot->Init_Again();
     ShowFigure(heroIdx);
     const PlayerInfo* player = PlayerInfo::instance;
-    if (!player || player->captain_hero_index - 1 != heroIdx) return;
+    if (!player || player->Record().captain_hero_index - 1 != heroIdx) return;
     if (hero->heroSkin < 0) {
-        LobbyRootHooks::setCaptainHero(player->captain_hero_index, -1);
+        LobbyRootHooks::setCaptainHero(player->Record().captain_hero_index, -1);
         LobbyRootHooks::setHeroTouchPos(0, heroIdx, -1);
     } else {
-        LobbyRootHooks::setCaptainHero(player->captain_hero_index, hero->heroSkin);
+        LobbyRootHooks::setCaptainHero(player->Record().captain_hero_index, hero->heroSkin);
         LobbyRootHooks::setHeroTouchPos(1, heroIdx, hero->heroSkin);
     }
 }
@@ -518,7 +518,7 @@ bool CharacterSelectManager::CanLevelUpHero(int32_t heroIdx) const {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!hero || !player || !hero->hasHero || hero->heroLevel >= max_level) return false;
     const UpgradeItemInfo* price = LevelPrice(hero->heroLevel);
-    return price && growth_ui::At(player->userScrollInfo, kHeroScroll) >= price->requireIngredient;
+    return price && growth_ui::At(player->Record().userScrollInfo, kHeroScroll) >= price->requireIngredient;
 }
 
 void CharacterSelectManager::CanLevelUpCurrentHero() {
@@ -555,13 +555,14 @@ void CharacterSelectManager::DrawLevelCosts() {
         const auto scroll = DataManager::instance->scrollInfo.find(kHeroScroll);
         if (scroll != DataManager::instance->scrollInfo.end()) name = scroll->second.scrollName;
     }
-    const int32_t held = growth_ui::At(player->userScrollInfo, kHeroScroll);
+    const int32_t held = growth_ui::At(player->Record().userScrollInfo, kHeroScroll);
     const std::string count = std::to_string(held) + " / " + std::to_string(price->requireIngredient);
     growth_ui::SetText(lvIngredientText, held < price->requireIngredient
                                              ? name + " : " + growth_ui::Red(count)
                                              : name + " : " + count);
     const std::string gold = std::to_string(price->requireGold);
-    growth_ui::SetText(lvGoldText, player->userGold < price->requireGold ? growth_ui::Red(gold) : gold);
+    growth_ui::SetText(lvGoldText,
+                       player->Record().userGold < price->requireGold ? growth_ui::Red(gold) : gold);
     if (lvGoldText) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(lvGoldText->rectTransform());
 }
 
@@ -663,8 +664,8 @@ void CharacterSelectManager::TouchCharacterLevelUpButton() {
     if (!hero->hasHero) return;
     const UpgradeItemInfo* price = LevelPrice(hero->heroLevel);
     if (!price) return growth_ui::Notice("Upgrade_Lots_Notice");
-    if (player->userGold < price->requireGold) return growth_ui::OpenGoldLack();
-    if (growth_ui::At(player->userScrollInfo, kHeroScroll) < price->requireIngredient)
+    if (player->Record().userGold < price->requireGold) return growth_ui::OpenGoldLack();
+    if (growth_ui::At(player->Record().userScrollInfo, kHeroScroll) < price->requireIngredient)
         return growth_ui::Notice("Lobby_Ingredient_Lack_Detail");
     HeroLevelUp_Server();
 }
@@ -677,12 +678,12 @@ void CharacterSelectManager::HeroLevelUp_Server() {
     const HeroInfo* design = Design(h);
     if (!player || !server || !hero || !design) return;
     int32_t highestLevel = -1;
-    for (const auto& [k, other] : player->userHeroInfo)
+    for (const auto& [k, other] : player->Record().userHeroInfo)
         if (other.hasHero) highestLevel = std::max(highestLevel, other.heroLevel);
     const bool highest = hero->heroLevel == highestLevel;
     const int32_t oldLevel = hero->heroLevel;
     const engine::Ref<CharacterSelectManager> self(this);
-    server->Upgrade_Item(player->userID, design->heroIdx, 0, highest,
+    server->Upgrade_Item(player->Record().userID, design->heroIdx, 0, highest,
                          [self, h, oldLevel, highest](const std::string& code) {
                              if (self) self->OnLevelUpReply(h, oldLevel, highest, code);
                          });
@@ -718,7 +719,7 @@ void CharacterSelectManager::OnLevelUpReply(int32_t h, int32_t oldLevel, bool hi
     if (lvHeroAnimator) lvHeroAnimator->SetTrigger("LevelUP");
     UpdateHeroLevelUpPanel();
     Check_Alarm();
-    if (h == player->currentHeroIdx) CanLevelUpCurrentHero();
+    if (h == player->Record().currentHeroIdx) CanLevelUpCurrentHero();
 }
 
 void CharacterSelectManager::Open_LevelUp_Multi() {
@@ -730,7 +731,8 @@ void CharacterSelectManager::Set_Hero_Info(int32_t) {
     UpdateSlotMarks();
     UpdateHeroLevelUpPanel();
     Check_Alarm();
-    if (PlayerInfo::instance && calcHeroIdx == PlayerInfo::instance->currentHeroIdx) CanLevelUpCurrentHero();
+    if (PlayerInfo::instance && calcHeroIdx == PlayerInfo::instance->Record().currentHeroIdx)
+        CanLevelUpCurrentHero();
 }
 
 // ---- stars ----
@@ -769,7 +771,7 @@ void CharacterSelectManager::DrawStarCosts() {
                        held < price->requireIngredient ? head + growth_ui::Red(count) : head + count);
     const std::string gold = std::to_string(price->requireGold);
     growth_ui::SetText(star_material_gold,
-                       player->userGold < price->requireGold ? growth_ui::Red(gold) : gold);
+                       player->Record().userGold < price->requireGold ? growth_ui::Red(gold) : gold);
 }
 
 void CharacterSelectManager::Init_Upgrade_Panel() {
@@ -822,7 +824,7 @@ void CharacterSelectManager::TouchCharacterStarUpButton() {
     if (!hero || !player || hero->heroStar > kMaxStar - 1 || !hero->hasHero) return;
     const UpgradeInfo* price = StarPrice(hero->heroStar);
     if (!price) return;
-    if (player->userGold < price->requireGold) return growth_ui::OpenGoldLack();
+    if (player->Record().userGold < price->requireGold) return growth_ui::OpenGoldLack();
     if (Tokens(calcHeroIdx) < price->requireIngredient) return growth_ui::Notice("Popup_Lack_Token");
     if (hero->heroLevel >= 10 * (hero->heroStar + 1)) return HeroStarUp_Server();
     growth_ui::Notice("Popup_Lack_Level_Star");
@@ -836,14 +838,15 @@ void CharacterSelectManager::HeroStarUp_Server() {
     if (!player || !server || !hero) return;
     Show(block_panel, true);
     int32_t highestStar = 0;
-    for (const auto& [k, other] : player->userHeroInfo)
+    for (const auto& [k, other] : player->Record().userHeroInfo)
         if (other.hasHero) highestStar = std::max(highestStar, other.heroStar);
     const bool highest = hero->heroStar == highestStar;
     const int32_t oldStar = hero->heroStar;
     const engine::Ref<CharacterSelectManager> self(this);
-    server->Upgrade_Hero_Star(player->userID, h + 1, highest, [self, h, oldStar](const std::string& code) {
-        if (self) self->OnStarUpReply(h, oldStar, code);
-    });
+    server->Upgrade_Hero_Star(player->Record().userID, h + 1, highest,
+                              [self, h, oldStar](const std::string& code) {
+                                  if (self) self->OnStarUpReply(h, oldStar, code);
+                              });
 }
 
 void CharacterSelectManager::OnStarUpReply(int32_t h, int32_t oldStar, const std::string& code) {
@@ -874,17 +877,17 @@ void CharacterSelectManager::OnStarUpReply(int32_t h, int32_t oldStar, const std
     player->Upgrade_Star_Combat(h);
     player->SetHeroStatusBasic();
     if (hero->heroStar == 3) player->UpdateHeroStar3(h);
-    if (h == player->currentHeroIdx && hero->heroStar == kMaxStar) player->UpdateHeroStar5(h);
+    if (h == player->Record().currentHeroIdx && hero->heroStar == kMaxStar) player->UpdateHeroStar5(h);
     if (Inventory* page = Page()) page->SetEquipmentPanelTexts(false);
     SetCharacterInfo();
     for (const auto& slot : heroSelectSlots)
         if (slot && slot->heroIdx == h) slot->UpdateCanlevelUp();
     Check_Alarm();
-    if (growth_ui::At(player->userAchieveInfo, kHighestStarAchieve) < hero->heroStar)
+    if (growth_ui::At(player->Record().userAchieveInfo, kHighestStarAchieve) < hero->heroStar)
         player->CountMission(PlayerInfo::Counter::Achieve, kHighestStarAchieve, 1);
     mission_progress::RecheckAchieve();
     UpdateHeroStarUpPanel();
-    if (h == player->currentHeroIdx) CanLevelUpCurrentHero();
+    if (h == player->Record().currentHeroIdx) CanLevelUpCurrentHero();
 }
 
 void CharacterSelectManager::UpdateHeroStarUpPanel() {
@@ -953,7 +956,7 @@ void CharacterSelectManager::FusionHero_Server() {
     if (!player || !server || !design) return;
     const int32_t h = calcHeroIdx;
     const engine::Ref<CharacterSelectManager> self(this);
-    server->Combine_Hero(player->userID, design->heroIdx, [self, h](const std::string& code) {
+    server->Combine_Hero(player->Record().userID, design->heroIdx, [self, h](const std::string& code) {
         if (self) self->OnUnlockReply(h, code);
     });
 }

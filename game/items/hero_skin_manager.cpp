@@ -82,7 +82,7 @@ int32_t Hero_Skin_Manager::SelectedSkin() const {
 
 void Hero_Skin_Manager::SetDiamondText() {
     const PlayerInfo* player = PlayerInfo::instance;
-    SetText(diaText, std::to_string(player ? player->userDiamond : 0));
+    SetText(diaText, std::to_string(player ? player->Record().userDiamond : 0));
 }
 
 void Hero_Skin_Manager::Init(int32_t hero) {
@@ -289,14 +289,14 @@ void Hero_Skin_Manager::BuySkin_Server() {
     }
     const HeroSkinInfo* row = skin_records::Skin(s);
     if (!row || row->skinPrice == 0) return;
-    if (player->userDiamond < row->skinPrice) {
+    if (player->Record().userDiamond < row->skinPrice) {
         if (PopupManager::instance && PopupManager::instance->diamondLackPanel)
             PopupManager::instance->diamondLackPanel->Open();
         return;
     }
     const engine::Ref<Hero_Skin_Manager> self(this);
     const int32_t hero = selectedHeroIdx;
-    server->Buy_Hero_Skin(player->userID, s + 1, [self, s, hero](const std::string& code) {
+    server->Buy_Hero_Skin(player->Record().userID, s + 1, [self, s, hero](const std::string& code) {
         if (!self) return;
         if (code == "OK") {
             PlayerInfo* record = PlayerInfo::instance;
@@ -343,7 +343,7 @@ void Hero_Skin_Manager::EquipSkin_Server() {
     if (!equip && record->heroSkin < 0) return;
     const engine::Ref<Hero_Skin_Manager> self(this);
     const int32_t hero = selectedHeroIdx;
-    server->Equip_Hero_Skin(player->userID, sent, equip, [self, hero, s](const std::string& code) {
+    server->Equip_Hero_Skin(player->Record().userID, sent, equip, [self, hero, s](const std::string& code) {
         if (code == "OK") {
             PlayerInfo* info = PlayerInfo::instance;
             if (!info || !info->Hero(hero)) return;
@@ -431,14 +431,14 @@ void Hero_Skin_Manager::Buy_Chroma_Server() {
         Notice("Chroma_Notice_Have");
         return;
     }
-    if (player->userDiamond < row->chroma_price) {
+    if (player->Record().userDiamond < row->chroma_price) {
         if (PopupManager::instance && PopupManager::instance->diamondLackPanel)
             PopupManager::instance->diamondLackPanel->Open();
         return;
     }
     const engine::Ref<Hero_Skin_Manager> self(this);
     const int32_t c = buy_chroma_index;
-    server->Buy_Chroma(player->userID, c + 1, [self, c](const std::string& code) {
+    server->Buy_Chroma(player->Record().userID, c + 1, [self, c](const std::string& code) {
         if (code == "OK") {
             PlayerInfo* info = PlayerInfo::instance;
             const ChromaInfo* bought = skin_records::Chroma(c);
@@ -473,17 +473,19 @@ void Hero_Skin_Manager::Equip_Chroma_Server(int32_t chroma) {
         return;
     }
     const int32_t hero = selectedHeroIdx;
-    server->Equip_Chroma(player->userID, hero + 1, chroma + 1, [hero, chroma](const std::string& code) {
-        if (code == "OK") {
-            PlayerInfo* info = PlayerInfo::instance;
-            if (!info || !info->SetHeroChroma(hero, chroma)) return;
-            if (CharacterSelectManager* page = HeroPage()) page->ChangeHeroChroma(chroma);
-        } else if (code == "NO") {
-            Notice("Lobby_Hero_Lack_Detail");
-        } else if (code == "SKIN") {
-            Notice("Chroma_Notice");
-        } else {
-            Notice("Lobby_ServerError_Detail");
-        }
-    });
+    server->Equip_Chroma(player->Record().userID, hero + 1, chroma + 1,
+                         [hero, chroma](const std::string& code) {
+                             if (code == "OK") {
+                                 PlayerInfo* info = PlayerInfo::instance;
+                                 if (!info || !info->SetHeroChroma(hero, chroma)) return;
+                                 if (CharacterSelectManager* page = HeroPage())
+                                     page->ChangeHeroChroma(chroma);
+                             } else if (code == "NO") {
+                                 Notice("Lobby_Hero_Lack_Detail");
+                             } else if (code == "SKIN") {
+                                 Notice("Chroma_Notice");
+                             } else {
+                                 Notice("Lobby_ServerError_Detail");
+                             }
+                         });
 }

@@ -10,9 +10,10 @@
 void HeroTokenSlot::SetHeroTokenSlot(int32_t h) {
     heroIdx = h;
     const PlayerInfo* player = PlayerInfo::instance;
-    const int32_t count = player && h >= 0 && h < static_cast<int32_t>(player->userHeroTokenInfo.size())
-                              ? player->userHeroTokenInfo[static_cast<size_t>(h)]
-                              : 0;
+    const int32_t count =
+        player && h >= 0 && h < static_cast<int32_t>(player->Record().userHeroTokenInfo.size())
+            ? player->Record().userHeroTokenInfo[static_cast<size_t>(h)]
+            : 0;
     if (count < 1) {
         if (countText) countText->text.clear();
         gameObject()->SetActive(false);

@@ -23,7 +23,8 @@ const typename Map::mapped_type* Find(const Map& map, int32_t key) {
 }
 
 int32_t LastPage(const PlayerInfo& player) {
-    return static_cast<int32_t>(player.invenItems.size() / static_cast<size_t>(item_rules::kPageSize));
+    return static_cast<int32_t>(player.Record().invenItems.size() /
+                                static_cast<size_t>(item_rules::kPageSize));
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ void Inventory::Start() {
     InitInventory();
     // The first run of the page: the worn items' stats go onto the stat slots once per login.
     PlayerInfo* player = PlayerInfo::instance;
-    if (player && player->isFirst) {
+    if (player && player->Record().isFirst) {
         player->MarkEquipmentApplied();
         for (const engine::Ref<ItemSlot>& cell : equipSlots) {
             if (cell && cell->invenIdx >= 0) PlusItemStatus(cell->invenIdx);
@@ -100,7 +101,7 @@ void Inventory::InitInventory() {
     InitEquipItem();
     InitInvenPage();
     InitUserScroll();
-    if (player) heroTokenSlots.resize(player->userHeroTokenInfo.size());
+    if (player) heroTokenSlots.resize(player->Record().userHeroTokenInfo.size());
     CreateUserHeroToken();
     InitUserScrollSpecial();
     if (player) {
@@ -115,7 +116,7 @@ void Inventory::InitInventory() {
 std::vector<int32_t> Inventory::SortedInvenItems() const {
     std::vector<const InvenItem*> items;
     if (const PlayerInfo* player = PlayerInfo::instance) {
-        for (const auto& [key, item] : player->invenItems) {
+        for (const auto& [key, item] : player->Record().invenItems) {
             if (!item.isEquipped) items.push_back(&item);
         }
     }
@@ -174,7 +175,7 @@ void Inventory::InitInvenPage(int32_t) {
          ++i, ++cell) {
         ItemSlot* slot = invenSlots[cell].get();
         if (!slot) continue;
-        const InvenItem& item = player->invenItems.at(sorted[i]);
+        const InvenItem& item = player->Record().invenItems.at(sorted[i]);
         slot->gameObject()->SetActive(true);
         slot->SetItemSlot(item.invenIdx, ItemIcon(item), GradeBackground(item.itemGrade),
                           TypeEmblem(item.itemType), item.itemLv);
@@ -184,7 +185,7 @@ void Inventory::InitInvenPage(int32_t) {
     }
 
     // The arrows count every held item, worn ones included.
-    const int32_t held = player ? static_cast<int32_t>(player->invenItems.size()) : 0;
+    const int32_t held = player ? static_cast<int32_t>(player->Record().invenItems.size()) : 0;
     if (held < item_rules::kPageSize) {
         SetShown(leftButton, false);
         SetShown(rightButton, false);

@@ -33,7 +33,7 @@ bool Chosen(const std::vector<int32_t>& list, int32_t index) {
 std::vector<int32_t> Inventory::DisassembleCandidates() const {
     std::vector<const InvenItem*> items;
     if (const PlayerInfo* player = PlayerInfo::instance) {
-        for (const auto& [key, item] : player->invenItems) {
+        for (const auto& [key, item] : player->Record().invenItems) {
             if (!item.isEquipped && item.itemGrade <= kMaxDisassembleGrade) items.push_back(&item);
         }
     }
@@ -63,7 +63,7 @@ void Inventory::InitDisassembleSlot(int32_t page) {
          ++i, ++cell) {
         ItemSlot* slot = disassembleSlots[cell].get();
         if (!slot) continue;
-        const InvenItem& item = player->invenItems.at(candidates[i]);
+        const InvenItem& item = player->Record().invenItems.at(candidates[i]);
         slot->gameObject()->SetActive(true);
         if (slot->invenIdx >= 0) slot->ResetItemSlot();
         slot->SetFusionSlot(item.invenIdx, AtlasManager::Find(2, item.itemIdx),
@@ -130,7 +130,8 @@ void Inventory::DisassembleSlot_Grade_Select(int32_t grade) {
     if (player) {
         for (const int32_t index : DisassembleCandidates()) {
             if (disassemble_item_list.size() >= kMaxChosen) break;
-            if (player->invenItems.at(index).itemGrade == grade) disassemble_item_list.push_back(index);
+            if (player->Record().invenItems.at(index).itemGrade == grade)
+                disassemble_item_list.push_back(index);
         }
     }
     SetDisassembleCounter();
@@ -199,7 +200,7 @@ void Inventory::Disassemble_Server() {
     std::string text;
     for (const int32_t index : sent) text += engine::Concat({text.empty() ? "" : ",", std::to_string(index)});
     const engine::Ref<Inventory> self(this);
-    server->Disassemble_Item(player->userID, text, [self, sent](const Disassemble_Output& reply) {
+    server->Disassemble_Item(player->Record().userID, text, [self, sent](const Disassemble_Output& reply) {
         if (!self) return;
         bool fits = reply.callback_msg == "OK" && reply.accumulated_scrolls && reply.accumulated_gold >= 0;
         if (fits) {

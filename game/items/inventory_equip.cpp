@@ -28,10 +28,10 @@ void CountLevelUp(int32_t change) {
 int32_t WornIndex(int32_t equipSlotIdx) {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player || equipSlotIdx < 0 ||
-        equipSlotIdx >= static_cast<int32_t>(player->equippedItemInvenIdx.size())) {
+        equipSlotIdx >= static_cast<int32_t>(player->Record().equippedItemInvenIdx.size())) {
         return 0;
     }
-    return player->equippedItemInvenIdx[static_cast<size_t>(equipSlotIdx)];
+    return player->Record().equippedItemInvenIdx[static_cast<size_t>(equipSlotIdx)];
 }
 
 void SetWornIndex(int32_t equipSlotIdx, int32_t user_item_index) {
@@ -57,12 +57,12 @@ void Inventory::EquipItem() {
     const InvenItem* item = SelectedItem();
     PlayerInfo* player = PlayerInfo::instance;
     if (!item || !player) return;
-    const HeroInfo* hero = HeroDesign(player->currentHeroIdx);
+    const HeroInfo* hero = HeroDesign(player->Record().currentHeroIdx);
     if (!item_rules::FitsHero(item->itemType, hero ? hero->heroWeapon : 0)) {
         ShowNotice("Lobby_CannotEquip_Detail");
         return;
     }
-    CanEquipItem_Server(player->userID, item->invenIdx, item->itemType);
+    CanEquipItem_Server(player->Record().userID, item->invenIdx, item->itemType);
 }
 
 void Inventory::CanEquipItem_Server(int32_t user_index, int32_t user_item_index, int32_t item_type) {
@@ -71,7 +71,7 @@ void Inventory::CanEquipItem_Server(int32_t user_index, int32_t user_item_index,
     if (!server || !player) return;
     const engine::Ref<Inventory> self(this);
     server->Equip_Item_New(
-        user_index, player->currentHeroIdx + 1, user_item_index, item_type,
+        user_index, player->Record().currentHeroIdx + 1, user_item_index, item_type,
         [self, user_item_index](const std::string& code) {
             if (!self) return;
             Inventory& page = *self;
@@ -157,7 +157,7 @@ void Inventory::UnEquipItem_Server() {
     const InvenItem* item = player->Item(WornIndex(s));
     if (!item) return;
     const engine::Ref<Inventory> self(this);
-    server->Equip_Item_New(player->userID, player->currentHeroIdx + 1, 0, item->itemType,
+    server->Equip_Item_New(player->Record().userID, player->Record().currentHeroIdx + 1, 0, item->itemType,
                            [self, s](const std::string& code) {
                                if (!self) return;
                                if (code != "OK") {
@@ -265,8 +265,8 @@ void Inventory::SetEquipmentPanelTexts(bool isChangeHero) {
     if (!player) return;
     SetText(damageText, Get_Inven_ATK());
     SetText(maxHpText, Get_Inven_HP());
-    const ::userHeroInfo* hero = player->Hero(player->currentHeroIdx);
-    const HeroInfo* design = HeroDesign(player->currentHeroIdx);
+    const ::userHeroInfo* hero = player->Hero(player->Record().currentHeroIdx);
+    const HeroInfo* design = HeroDesign(player->Record().currentHeroIdx);
     SetText(combatText, std::to_string(hero ? hero->hero_combat : 0));
     if (design) {
         SetText(heroNameText, design->heroLastName);
@@ -280,9 +280,9 @@ void Inventory::SetEquipmentPanelTexts(bool isChangeHero) {
 std::string Inventory::Get_Inven_ATK() const {
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return "0";
-    const ::userHeroInfo* hero = player->Hero(player->currentHeroIdx);
-    if (player->currentHeroIdx != 0 && hero && hero->hero_weapon < 1) {
-        const HeroInfo* design = HeroDesign(player->currentHeroIdx);
+    const ::userHeroInfo* hero = player->Hero(player->Record().currentHeroIdx);
+    if (player->Record().currentHeroIdx != 0 && hero && hero->hero_weapon < 1) {
+        const HeroInfo* design = HeroDesign(player->Record().currentHeroIdx);
         return std::to_string(player->CalcTempAttack(design ? design->heroWeapon : 0));
     }
     return std::to_string(player->MultCalc2(0));

@@ -66,7 +66,7 @@ Inventory::SpritePtr Inventory::GemSprite(int32_t optionGrade) const {
 bool Inventory::WornByCurrentHero(int32_t user_item_index) const {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player || user_item_index <= 0) return false;
-    const userHeroInfo* hero = player->Hero(player->currentHeroIdx);
+    const userHeroInfo* hero = player->Hero(player->Record().currentHeroIdx);
     const InvenItem* item = player->Item(user_item_index);
     const std::optional<int32_t> slot = item ? item_rules::EquipSlotOfType(item->itemType) : std::nullopt;
     return hero && slot && hero->SlotValue(*slot) == user_item_index;
@@ -102,7 +102,7 @@ std::vector<std::vector<int32_t>> Inventory::FusionGroups(int32_t belowGrade) co
     if (!player) return {};
     // Grouping in key order keeps groups of equal grade and type in a fixed order.
     std::map<std::tuple<int32_t, int32_t, int32_t>, std::vector<const InvenItem*>> groups;
-    for (const auto& [key, item] : player->invenItems)
+    for (const auto& [key, item] : player->Record().invenItems)
         groups[{item.itemGrade, item.itemType, item.itemIdx}].push_back(&item);
     std::vector<std::pair<std::tuple<int32_t, int32_t, int32_t>, std::vector<const InvenItem*>>> offered;
     for (auto& [key, items] : groups) {
@@ -170,7 +170,7 @@ void Inventory::InitFusionSlot() {
             if (!cell || !player) continue;
             cell->gameObject()->SetActive(true);
             if (cell->invenIdx >= 0) cell->ResetItemSlot();
-            FillFusionCell(*cell, player->invenItems.at(index));
+            FillFusionCell(*cell, player->Record().invenItems.at(index));
             SetCover(*cell, false);
         }
     }
@@ -183,7 +183,7 @@ void Inventory::InitFusionSlot() {
     }
     StartCoroutine(FitContent(contentRectTransform, fusionRectTransform));
     if (fusion) fusion->Smith_Init(0);
-    if (player && player->userLevel <= 5 && engine::PlayerPrefs::GetInt("ClickTutorial1", 0) == 0) {
+    if (player && player->Record().userLevel <= 5 && engine::PlayerPrefs::GetInt("ClickTutorial1", 0) == 0) {
         LobbyScreenHooks::startClickTutorial(1);
     }
 }
@@ -343,8 +343,9 @@ void Inventory::FusionItem_Server() {
         if (button) button->interactable = false;
     }
     const engine::Ref<Inventory> self(this);
-    server->Combine_Item(player->userID, mainIdx, design->itemType, design->itemOptionType, material1,
-                         material2, [self, mainIdx, material1, material2](const CombineItemReply& reply) {
+    server->Combine_Item(player->Record().userID, mainIdx, design->itemType, design->itemOptionType,
+                         material1, material2,
+                         [self, mainIdx, material1, material2](const CombineItemReply& reply) {
                              if (!self) return;
                              if (reply.msg == "OK") {
                                  self->ApplyFusion(reply, mainIdx, material1, material2);
@@ -430,7 +431,7 @@ void Inventory::ReloadItems() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     const engine::Ref<Inventory> self(this);
-    server->Item_Load(player->userID, [self](const std::string& code) {
+    server->Item_Load(player->Record().userID, [self](const std::string& code) {
         if (!self || code != "OK") return;
         if (PlayerInfo::instance) PlayerInfo::instance->Set_Equip_Inven();
         self->InitInvenPage(0);

@@ -143,8 +143,9 @@ void Inventory::ShowItemInfo(SpritePtr icon, int32_t level) {
         data ? data->upgradeItemInfo.find(level) : std::map<int32_t, UpgradeItemInfo>::const_iterator();
     if (level < item_rules::kMaxItemLevel && item->itemLv < item_rules::LevelCap(g) && data &&
         row != data->upgradeItemInfo.end()) {
-        const int32_t have =
-            t >= 0 && t < static_cast<int32_t>(player->userScrollInfo.size()) ? player->userScrollInfo[t] : 0;
+        const int32_t have = t >= 0 && t < static_cast<int32_t>(player->Record().userScrollInfo.size())
+                                 ? player->Record().userScrollInfo[t]
+                                 : 0;
         const int32_t need = row->second.requireIngredient;
         const auto scroll = data->scrollInfo.find(t);
         const std::string name = scroll == data->scrollInfo.end() ? "" : scroll->second.scrollName;
@@ -215,7 +216,7 @@ void Inventory::ExitItemInfo() {
 
 void Inventory::Item_Bookmark() {
     if (!selectedSlot || !PlayerInfo::instance) return;
-    Item_Bookmark_Server(PlayerInfo::instance->userID, selectedSlot->invenIdx);
+    Item_Bookmark_Server(PlayerInfo::instance->Record().userID, selectedSlot->invenIdx);
 }
 
 void Inventory::Item_Bookmark_Server(int32_t user_index, int32_t user_item_index) {

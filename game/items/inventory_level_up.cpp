@@ -29,8 +29,8 @@ const UpgradeItemInfo* LevelRow(int32_t level) {
 }
 
 int32_t Scrolls(const PlayerInfo& player, int32_t kind) {
-    return kind >= 0 && kind < static_cast<int32_t>(player.userScrollInfo.size())
-               ? player.userScrollInfo[static_cast<size_t>(kind)]
+    return kind >= 0 && kind < static_cast<int32_t>(player.Record().userScrollInfo.size())
+               ? player.Record().userScrollInfo[static_cast<size_t>(kind)]
                : 0;
 }
 
@@ -56,7 +56,7 @@ void Inventory::LevelUpItem() {
         ShowNotice("Lobby_ItemLevelUp_MaxLevel");
         return;
     }
-    if (player->userGold < row->requireGold) {
+    if (player->Record().userGold < row->requireGold) {
         if (PopupManager::instance && PopupManager::instance->goldLackPanel) {
             PopupManager::instance->goldLackPanel->Open();
         }
@@ -80,14 +80,14 @@ void Inventory::LevelUpItem_Server() {
     if (!item || !player || !server) return;
     // Highest when no held item, worn or not, stands above it (ties count as highest).
     bool highest = true;
-    for (const auto& [key, other] : player->invenItems) {
+    for (const auto& [key, other] : player->Record().invenItems) {
         if (other.itemLv > item->itemLv) highest = false;
     }
     levelUpHighest_ = highest;
     const int32_t index = item->invenIdx;
     const int32_t level = item->itemLv;
     const engine::Ref<Inventory> self(this);
-    server->Upgrade_Item(player->userID, index, item->itemType, highest,
+    server->Upgrade_Item(player->Record().userID, index, item->itemType, highest,
                          [self, index, level, highest](const std::string& code) {
                              if (!self) return;
                              Inventory& page = *self;
@@ -194,10 +194,10 @@ void Inventory::DrawLevelUpResult(const InvenItem& item) {
 bool Inventory::CanLevelUpEquipItem(int32_t equipSlotIdx) const {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player || equipSlotIdx < 0 ||
-        equipSlotIdx >= static_cast<int32_t>(player->equippedItemInvenIdx.size())) {
+        equipSlotIdx >= static_cast<int32_t>(player->Record().equippedItemInvenIdx.size())) {
         return false;
     }
-    const int32_t index = player->equippedItemInvenIdx[static_cast<size_t>(equipSlotIdx)];
+    const int32_t index = player->Record().equippedItemInvenIdx[static_cast<size_t>(equipSlotIdx)];
     const InvenItem* item = index != 0 ? player->Item(index) : nullptr;
     if (!item) return false;
     const UpgradeItemInfo* row = LevelRow(item->itemLv);

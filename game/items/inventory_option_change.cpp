@@ -58,8 +58,8 @@ void Inventory::Compare_Items() {
     const InvenItem* shown = player ? player->Item(selectedItemInvenIdx) : nullptr;
     if (!shown) return;
     const std::optional<int32_t> slot = item_rules::EquipSlotOfType(shown->itemType);
-    if (!slot || *slot >= static_cast<int32_t>(player->equippedItemInvenIdx.size())) return;
-    const int32_t worn = player->equippedItemInvenIdx[static_cast<size_t>(*slot)];
+    if (!slot || *slot >= static_cast<int32_t>(player->Record().equippedItemInvenIdx.size())) return;
+    const int32_t worn = player->Record().equippedItemInvenIdx[static_cast<size_t>(*slot)];
     if (worn == 0) return;
     Compare_Items_Manager* compare = LobbyItemPages::compareItems();
     if (!compare) compare = engine::FindObjectOfType<Compare_Items_Manager>();

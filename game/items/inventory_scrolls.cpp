@@ -37,10 +37,10 @@ ScrollSlot* ScrollCell(const std::vector<engine::Ref<ScrollSlot>>& cells, int32_
 void Inventory::InitUserScroll() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (player) {
-        for (int32_t k = 0; k < kScrollKinds && k < static_cast<int32_t>(player->userScrollInfo.size());
-             ++k) {
+        for (int32_t k = 0;
+             k < kScrollKinds && k < static_cast<int32_t>(player->Record().userScrollInfo.size()); ++k) {
             // Kinds at 0 are left as they are.
-            if (player->userScrollInfo[k] > 0) {
+            if (player->Record().userScrollInfo[k] > 0) {
                 if (ScrollSlot* cell = ScrollCell(scrollSlots, k)) cell->SetScrollSlot(k);
             }
         }
@@ -107,9 +107,10 @@ std::vector<int32_t> Inventory::TokenOrder(bool withTokensOnly) const {
     const DataManager* data = DataManager::instance;
     if (!player || !data) return heroes;
     for (const auto& [key, hero] : data->heroInfo) {
-        const int32_t tokens = key >= 0 && key < static_cast<int32_t>(player->userHeroTokenInfo.size())
-                                   ? player->userHeroTokenInfo[static_cast<size_t>(key)]
-                                   : 0;
+        const int32_t tokens =
+            key >= 0 && key < static_cast<int32_t>(player->Record().userHeroTokenInfo.size())
+                ? player->Record().userHeroTokenInfo[static_cast<size_t>(key)]
+                : 0;
         if (!withTokensOnly || tokens > 0) heroes.push_back(key);
     }
     std::stable_sort(heroes.begin(), heroes.end(), [data](int32_t a, int32_t b) {
@@ -143,8 +144,8 @@ void Inventory::InitUserHeroToken() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
     for (const int32_t h : TokenOrder(false)) {
-        const bool has =
-            h < static_cast<int32_t>(player->userHeroTokenInfo.size()) && player->userHeroTokenInfo[h] >= 1;
+        const bool has = h < static_cast<int32_t>(player->Record().userHeroTokenInfo.size()) &&
+                         player->Record().userHeroTokenInfo[h] >= 1;
         if (HeroTokenSlot* cell = TokenCell(h, has)) cell->SetHeroTokenSlot(h);
     }
     RebuildLayouts();
@@ -153,8 +154,9 @@ void Inventory::InitUserHeroToken() {
 void Inventory::UpdateHeroTokenSlot(int32_t hero_index) {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    const bool has = hero_index >= 0 && hero_index < static_cast<int32_t>(player->userHeroTokenInfo.size()) &&
-                     player->userHeroTokenInfo[hero_index] >= 1;
+    const bool has = hero_index >= 0 &&
+                     hero_index < static_cast<int32_t>(player->Record().userHeroTokenInfo.size()) &&
+                     player->Record().userHeroTokenInfo[hero_index] >= 1;
     if (HeroTokenSlot* cell = TokenCell(hero_index, has)) cell->SetHeroTokenSlot(hero_index);
     CheckCurrentHero();
     RebuildLayouts();

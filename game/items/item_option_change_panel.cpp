@@ -50,7 +50,7 @@ int32_t ItemOptionChangePanel::HeroIndexSent() const {
     const Inventory* page = Page();
     const PlayerInfo* player = PlayerInfo::instance;
     if (!page || !player || page->selectedEquipSlotIdx == -1) return 0;
-    return player->currentHeroIdx + 1;
+    return player->Record().currentHeroIdx + 1;
 }
 
 std::string ItemOptionChangePanel::GetOptionName(const ItemRandomOptionInfo& info) {
@@ -185,7 +185,7 @@ void ItemOptionChangePanel::ChangeItemOption(int32_t _type) {
     const engine::Ref<ItemOptionChangePanel> self(this);
     const int32_t index = itemInvenIdx;
     if (_type == 1) {
-        if (player->userRuby < kRubyPrice) {
+        if (player->Record().userRuby < kRubyPrice) {
             if (PopupManager::instance && PopupManager::instance->rubyLackPanel)
                 PopupManager::instance->rubyLackPanel->Open();
             return;
@@ -193,7 +193,7 @@ void ItemOptionChangePanel::ChangeItemOption(int32_t _type) {
         SetNormalSlot();
         Block(true);
         const ItemRandomOptionInfo* first = Inventory::OptionRecord(item->randomOption[0]);
-        server->Buy_Option_Reroll_Ruby(player->userID, index, HeroIndexSent(),
+        server->Buy_Option_Reroll_Ruby(player->Record().userID, index, HeroIndexSent(),
                                        first ? first->itemOptionType : 0, item->itemGrade,
                                        [self, index](const CombineItemReply& reply) {
                                            if (self) self->OnRubyReply(reply, index);
@@ -205,7 +205,8 @@ void ItemOptionChangePanel::ChangeItemOption(int32_t _type) {
         return;
     }
     const size_t scrollKind = static_cast<size_t>(kOptionScrollKind);
-    if (scrollKind >= player->userScrollInfo.size() || player->userScrollInfo[scrollKind] < 1) {
+    if (scrollKind >= player->Record().userScrollInfo.size() ||
+        player->Record().userScrollInfo[scrollKind] < 1) {
         Notice("Lobby_OptionScroll_Lack_Detail");
         return;
     }
@@ -213,7 +214,7 @@ void ItemOptionChangePanel::ChangeItemOption(int32_t _type) {
     const int32_t order = selectedOrder;
     const ItemRandomOptionInfo* chosen =
         Inventory::OptionRecord(item->randomOption[static_cast<size_t>(order)]);
-    server->Buy_Option_Reroll(player->userID, index, HeroIndexSent(), order + 1,
+    server->Buy_Option_Reroll(player->Record().userID, index, HeroIndexSent(), order + 1,
                               chosen ? chosen->itemOptionType : 0,
                               [self, index, order](const CombineItemReply& reply) {
                                   if (self) self->OnScrollReply(reply, index, order);

@@ -203,9 +203,9 @@ void Level_Up_Multi_Manager::Open_LevelUp_Multi_Ability(int32_t total) {
     if (item_Image) item_Image->sprite = AtlasManager::Find(2, 0);
     if (levelUp_Multi_Material_Image) levelUp_Multi_Material_Image->sprite = AtlasManager::Find(2, 0);
     if (item_Image_Back) item_Image_Back->sprite = ability_image;
-    max_level = AbilityManager::Cap(player->userLevel);
+    max_level = AbilityManager::Cap(player->Record().userLevel);
     if (total >= max_level) return growth_ui::Notice("Upgrade_Lots_Notice");
-    ability_before_levels = player->userAbilityLevelInfo;
+    ability_before_levels = player->Record().userAbilityLevelInfo;
     OpenCommon(total);
 }
 
@@ -214,9 +214,9 @@ void Level_Up_Multi_Manager::OpenCommon(int32_t current) {
     if (!player) return;
     growth_ui::SetText(levelUp_Multi_Before_Lv, LevelText(current));
     const int32_t kind = ScrollKind();
-    const int64_t scrolls = kind >= 0 ? growth_ui::At(player->userScrollInfo, kind) : 0;
+    const int64_t scrolls = kind >= 0 ? growth_ui::At(player->Record().userScrollInfo, kind) : 0;
     const std::optional<int32_t> best =
-        HighestAffordable(Table(), current, max_level, player->userGold, scrolls);
+        HighestAffordable(Table(), current, max_level, player->Record().userGold, scrolls);
     target_level = best ? *best : current + 1;
     Redraw();
     if (!best) {
@@ -262,9 +262,9 @@ void Level_Up_Multi_Manager::Redraw() {
     growth_ui::SetText(levelUp_Multi_After_Lv, LevelText(target_level));
     growth_ui::SetText(levelUp_Multi_Ment,
                        engine::Format(growth_ui::Text("Upgrade_Lots_Ment"), target_level));
-    const std::string goldHeld = growth_ui::Thousands(player->userGold);
+    const std::string goldHeld = growth_ui::Thousands(player->Record().userGold);
     const std::string goldPrice = growth_ui::Thousands(price_gold);
-    if (player->userGold < price_gold) {
+    if (player->Record().userGold < price_gold) {
         touchable = false;
         growth_ui::SetText(levelUp_Multi_Gold, growth_ui::Red(goldHeld) + " / " + goldPrice);
         growth_ui::SetText(levelUp_Multi_Ment, growth_ui::Red(growth_ui::Text("Lobby_Gold_Lack_Detail")));
@@ -272,7 +272,7 @@ void Level_Up_Multi_Manager::Redraw() {
         growth_ui::SetText(levelUp_Multi_Gold, goldHeld + " / " + goldPrice);
     }
     if (multi_type != 2) {
-        const int64_t held = growth_ui::At(player->userScrollInfo, ScrollKind());
+        const int64_t held = growth_ui::At(player->Record().userScrollInfo, ScrollKind());
         const std::string heldText = growth_ui::Thousands(held);
         const std::string priceText = growth_ui::Thousands(price_material);
         if (held < price_material) {
@@ -335,12 +335,12 @@ void Level_Up_Multi_Manager::LevelUp_item_Server() {
         if (levelUp_Multi_Panel) levelUp_Multi_Panel->Close();
         return;
     }
-    const bool highest = growth_ui::At(player->userAchieveInfo, kItemAchieve) < target_level;
+    const bool highest = growth_ui::At(player->Record().userAchieveInfo, kItemAchieve) < target_level;
     const int32_t index = selected_index, from = item->itemLv, target = target_level, type = item->itemType;
     const int64_t gold = price_gold, scrolls = price_material;
     const engine::Ref<Level_Up_Multi_Manager> self(this);
     server->Upgrade_Item_Multi(
-        player->userID, index, type, highest, n,
+        player->Record().userID, index, type, highest, n,
         [self, index, from, target, type, highest, n, gold, scrolls](const std::string& code) {
             if (!self) return;
             if (code != "OK") return self->OnFailure(code);
@@ -399,11 +399,11 @@ void Level_Up_Multi_Manager::LevelUp_item_Server_Hero() {
         if (levelUp_Multi_Panel) levelUp_Multi_Panel->Close();
         return;
     }
-    const bool highest = growth_ui::At(player->userAchieveInfo, kHeroAchieve) < target_level;
+    const bool highest = growth_ui::At(player->Record().userAchieveInfo, kHeroAchieve) < target_level;
     const int32_t h = selected_index, from = hero->heroLevel, target = target_level;
     const int64_t gold = price_gold, scrolls = price_material;
     const engine::Ref<Level_Up_Multi_Manager> self(this);
-    server->Upgrade_Item_Multi(player->userID, data->heroInfo.at(h).heroIdx, 0, highest, n,
+    server->Upgrade_Item_Multi(player->Record().userID, data->heroInfo.at(h).heroIdx, 0, highest, n,
                                [self, h, from, target, highest, n, gold, scrolls](const std::string& code) {
                                    if (!self) return;
                                    if (code != "OK") return self->OnFailure(code);
@@ -480,7 +480,7 @@ void Level_Up_Multi_Manager::LevelUp_item_Server_Ability() {
     const int32_t target = target_level;
     const int64_t gold = price_gold;
     const engine::Ref<Level_Up_Multi_Manager> self(this);
-    server->Upgrade_Ability_Multi(player->userID, n, [self, target, gold](const std::string& code) {
+    server->Upgrade_Ability_Multi(player->Record().userID, n, [self, target, gold](const std::string& code) {
         if (!self) return;
         if (code != "OK") return self->OnFailure(code);
         PlayerInfo* record = PlayerInfo::instance;
@@ -495,7 +495,7 @@ void Level_Up_Multi_Manager::LevelUp_item_Server_Ability() {
         panel.now_ability_level = target;
 
         // The request raised the levels; the stat slots follow them here.
-        const std::vector<int32_t>& levels = record->userAbilityLevelInfo;
+        const std::vector<int32_t>& levels = record->Record().userAbilityLevelInfo;
         bool statsMoved = false;
         record->TalentsRose(panel.ability_before_levels, &statsMoved);
         if (statsMoved)

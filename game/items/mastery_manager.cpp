@@ -32,11 +32,11 @@ const UpgradeInfo* Price(int32_t level) {
 }
 
 int32_t LevelOf(int32_t m) {
-    return PlayerInfo::instance ? growth_ui::At(PlayerInfo::instance->userMasteryLevelInfo, m) : 0;
+    return PlayerInfo::instance ? growth_ui::At(PlayerInfo::instance->Record().userMasteryLevelInfo, m) : 0;
 }
 
 int32_t ScrollsOf(int32_t type) {
-    return PlayerInfo::instance ? growth_ui::At(PlayerInfo::instance->userScrollInfo, 8 + type) : 0;
+    return PlayerInfo::instance ? growth_ui::At(PlayerInfo::instance->Record().userScrollInfo, 8 + type) : 0;
 }
 
 std::string Percent(int64_t value) {
@@ -150,7 +150,7 @@ void MasteryManager::TouchLevelUpButton() {
     if (level > kMaxShownLevel - 1) return;
     const UpgradeInfo* price = Price(level);
     if (!price) return;
-    if (player->userGold < price->requireGold) return growth_ui::OpenGoldLack();
+    if (player->Record().userGold < price->requireGold) return growth_ui::OpenGoldLack();
     if (ScrollsOf(mastery->masteryType) < price->requireIngredient)
         return growth_ui::Notice("Lobby_Ingredient_Lack_Detail");
     if (level < mastery->masteryMax) CanLevelUpMastery_Server();
@@ -164,9 +164,10 @@ void MasteryManager::CanLevelUpMastery_Server() {
     const int32_t m = selectedIdx;
     const int32_t level = LevelOf(m);
     const engine::Ref<MasteryManager> self(this);
-    server->Upgrade_Mastery(player->userID, mastery->masteryIdx, [self, m, level](const std::string& code) {
-        if (self) self->OnReply(m, level, code);
-    });
+    server->Upgrade_Mastery(player->Record().userID, mastery->masteryIdx,
+                            [self, m, level](const std::string& code) {
+                                if (self) self->OnReply(m, level, code);
+                            });
 }
 
 void MasteryManager::OnReply(int32_t m, int32_t oldLevel, const std::string& code) {
@@ -179,7 +180,7 @@ void MasteryManager::OnReply(int32_t m, int32_t oldLevel, const std::string& cod
     const UpgradeInfo* price = Price(oldLevel);
     // The mastery must still stand where the request found it.
     if (!player || !mastery || !price || LevelOf(m) != oldLevel ||
-        m >= static_cast<int32_t>(player->userMasteryLevelInfo.size())) {
+        m >= static_cast<int32_t>(player->Record().userMasteryLevelInfo.size())) {
         return;
     }
     const int32_t type = mastery->masteryType;
@@ -193,7 +194,7 @@ void MasteryManager::OnReply(int32_t m, int32_t oldLevel, const std::string& cod
         player->SpendScrolls(8 + type, price->requireIngredient);
     }
     player->RaiseMasteryLevel(m);
-    const int32_t level = player->userMasteryLevelInfo[static_cast<size_t>(m)];
+    const int32_t level = player->Record().userMasteryLevelInfo[static_cast<size_t>(m)];
     if (m < static_cast<int32_t>(masteryLvTexts.size()) && masteryLvTexts[m])
         masteryLvTexts[m]->text = levelS + std::to_string(level);
     if (selectedIdx == m) DrawValues(m, false);

@@ -6,8 +6,8 @@
 void ScrollSlot::SetScrollSlot(int32_t scrollIdx) {
     const PlayerInfo* player = PlayerInfo::instance;
     const int32_t count =
-        player && scrollIdx >= 0 && scrollIdx < static_cast<int32_t>(player->userScrollInfo.size())
-            ? player->userScrollInfo[static_cast<size_t>(scrollIdx)]
+        player && scrollIdx >= 0 && scrollIdx < static_cast<int32_t>(player->Record().userScrollInfo.size())
+            ? player->Record().userScrollInfo[static_cast<size_t>(scrollIdx)]
             : 0;
     if (count != 0) {
         gameObject()->SetActive(true);
@@ -22,11 +22,11 @@ std::optional<int32_t> ScrollSlot::SpecialCount(int32_t entry) {
     if (!player) return std::nullopt;
     switch (entry) {
         case 15:
-            return player->clear_ticket;
+            return player->Record().clear_ticket;
         case 22:
-            return player->skill_reset_ticket;
+            return player->Record().skill_reset_ticket;
         case 23:
-            return player->userMysticCube;
+            return player->Record().userMysticCube;
         default:
             return std::nullopt;
     }

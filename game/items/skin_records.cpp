@@ -49,11 +49,11 @@ std::vector<int32_t> ChromasOf(int32_t hero, int32_t look) {
 }
 
 bool OwnsSkin(const PlayerInfo& player, int32_t skin) {
-    return Entry(player.my_skin, skin);
+    return Entry(player.Record().my_skin, skin);
 }
 
 bool OwnsChroma(const PlayerInfo& player, int32_t chroma) {
-    return Entry(player.my_chroma, chroma);
+    return Entry(player.Record().my_chroma, chroma);
 }
 
 bool OwnsHero(const PlayerInfo& player, int32_t hero) {

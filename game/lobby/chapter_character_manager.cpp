@@ -28,7 +28,7 @@ std::vector<Chapter_Character_Manager::Entry> Chapter_Character_Manager::Order(s
 }
 
 void Chapter_Character_Manager::Init_Panel() {
-    if (PlayerInfo::instance) Set_Selected_Hero(PlayerInfo::instance->selected_hero_index);
+    if (PlayerInfo::instance) Set_Selected_Hero(PlayerInfo::instance->Record().selected_hero_index);
     Init_Slots();
 }
 
@@ -37,7 +37,7 @@ void Chapter_Character_Manager::Init_Slots() {
     const DataManager* store = DataManager::instance;
     if (!player) return;
     std::vector<Entry> heroes;
-    for (const auto& [key, hero] : player->userHeroInfo) {
+    for (const auto& [key, hero] : player->Record().userHeroInfo) {
         Entry entry{key, hero.hasHero, 0};
         if (store) {
             const auto design = store->heroInfo.find(key);
@@ -91,9 +91,9 @@ void Chapter_Character_Manager::Set_Selected_Hero(int32_t hero) {
     }
     // The hero who plays: the record's chosen hero with its own worn items, kept for this account. (The
     // hero page's full change of hero, with its stat rebuild, takes this over once that page exists.)
-    if (player->selected_hero_index != hero) {
+    if (player->Record().selected_hero_index != hero) {
         player->SetSelectedHeroIndex(hero);
-        engine::PlayerPrefs::SetInt("Selected_Hero_Index" + std::to_string(player->userID), hero);
+        engine::PlayerPrefs::SetInt("Selected_Hero_Index" + std::to_string(player->Record().userID), hero);
         player->Set_Equip_Items();
     }
     if (chapter_select_manager) chapter_select_manager->Init_Hero();

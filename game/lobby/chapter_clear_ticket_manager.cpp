@@ -88,8 +88,8 @@ void Chapter_Clear_Ticket_Manager::OpenEnergyPanel() const {
 bool Chapter_Clear_Ticket_Manager::TokenRow(int32_t above, int32_t full, std::string* text,
                                             bool credit) const {
     PlayerInfo* player = PlayerInfo::instance;
-    if (!player || Flag(26) || player->special_token_daily >= kDailyTokenCap) return false;
-    const int32_t daily = std::max(player->special_token_daily, 0);
+    if (!player || Flag(26) || player->Record().special_token_daily >= kDailyTokenCap) return false;
+    const int32_t daily = std::max(player->Record().special_token_daily, 0);
     const int32_t amount = daily > above ? kDailyTokenCap - daily : full;
     *text = X(amount);
     if (credit) {
@@ -131,7 +131,8 @@ void Chapter_Clear_Ticket_Manager::Set_Panel(int32_t d, int32_t c, int32_t s) {
     chapter = c;
     stage = s;
     const PlayerInfo* player = PlayerInfo::instance;
-    clear_ticket_remain = engine::Format(Text("Clear_Ticket_Remain"), player ? player->clear_ticket : 0);
+    clear_ticket_remain =
+        engine::Format(Text("Clear_Ticket_Remain"), player ? player->Record().clear_ticket : 0);
     ready_ment = engine::Format(PopupManager::ReplaceEscapedLineBreaks(Text("Clear_Ticket_Ment")), c + 1,
                                 "- " + std::to_string(s + 1));
     const StageMonsterInfo* row = StageRow(Chapter_Select_Manager::kStages * c + s);
@@ -156,7 +157,8 @@ void Chapter_Clear_Ticket_Manager::SetPanel_Event(int32_t type, int32_t level) {
     eventType = type;
     eventLevel = level;
     const PlayerInfo* player = PlayerInfo::instance;
-    clear_ticket_remain = engine::Format(Text("Clear_Ticket_Remain"), player ? player->clear_ticket : 0);
+    clear_ticket_remain =
+        engine::Format(Text("Clear_Ticket_Remain"), player ? player->Record().clear_ticket : 0);
     ready_ment = engine::Format(PopupManager::ReplaceEscapedLineBreaks(Text("Clear_Ticket_EventMode_Ment")),
                                 Text("Event_Daily_" + std::to_string(type)), level + 1);
     const EventStageEnemyInfo* row = EventRow(level);
@@ -218,12 +220,12 @@ void Chapter_Clear_Ticket_Manager::UseClearTicket_Chapter() {
         Close_Panel();
         return;
     }
-    if (player->userEnergy < kChapterEnergy) {
+    if (player->Record().userEnergy < kChapterEnergy) {
         Close_Panel();
         OpenEnergyPanel();
         return;
     }
-    if (player->clear_ticket < 1) {
+    if (player->Record().clear_ticket < 1) {
         Close_Panel();
         Notice("Clear_Ticket_No");
         return;
@@ -247,12 +249,12 @@ void Chapter_Clear_Ticket_Manager::UseClearTicket_Event() {
         Close_Panel();
         return;
     }
-    if (player->userEnergy < kEventEnergy) {
+    if (player->Record().userEnergy < kEventEnergy) {
         Close_Panel();
         OpenEnergyPanel();
         return;
     }
-    if (player->clear_ticket < 1) {
+    if (player->Record().clear_ticket < 1) {
         Close_Panel();
         Notice("Clear_Ticket_No");
         return;

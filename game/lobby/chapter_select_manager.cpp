@@ -51,15 +51,16 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 std::string Chapter_Select_Manager::DifficultyKey() {
-    const int32_t user = PlayerInfo::instance ? PlayerInfo::instance->userID : 0;
+    const int32_t user = PlayerInfo::instance ? PlayerInfo::instance->Record().userID : 0;
     return "LastPlayDiff_Renewal" + std::to_string(user);
 }
 
 int32_t Chapter_Select_Manager::Progress() const {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return 0;
-    return std::clamp(selectedChapterDifficulty == 1 ? player->hell_clear : player->chapter_clear, 0,
-                      kAllCleared);
+    return std::clamp(
+        selectedChapterDifficulty == 1 ? player->Record().hell_clear : player->Record().chapter_clear, 0,
+        kAllCleared);
 }
 
 void Chapter_Select_Manager::Notice(const char* key) const {
@@ -193,7 +194,7 @@ void Chapter_Select_Manager::Set_Stage_Info() {
     if (scroll_2_explain) scroll_2_explain->Set_Explain(0, scrollExplainIndex[1]);
 
     const PlayerInfo* player = PlayerInfo::instance;
-    const int32_t normalChapter = player ? player->chapter_clear / 100 : 0;
+    const int32_t normalChapter = player ? player->Record().chapter_clear / 100 : 0;
     if (selectedChapterDifficulty == 1) {
         playable = c < normalChapter && Reached(c, s);
     } else {
@@ -247,7 +248,7 @@ bool Chapter_Select_Manager::Refused(bool checkMaintenance, bool chapterOnly) {
     }
     if (c > MAX_CHAPTER_IDX || c < 0 || s < 0 || s >= kStages) return true;
     const PlayerInfo* player = PlayerInfo::instance;
-    if (selectedChapterDifficulty == 1 && (!player || c >= player->chapter_clear / 100)) {
+    if (selectedChapterDifficulty == 1 && (!player || c >= player->Record().chapter_clear / 100)) {
         if (PopupManager::instance) {
             PopupManager::instance->Open_Notice_Panel(
                 engine::Replace(Text("Lobby_HardChapterSelect_Error"), "\\n", "\n"));
@@ -294,7 +295,7 @@ void Chapter_Select_Manager::Show_Boss_Name() {
 void Chapter_Select_Manager::Init_Hero() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    const int32_t hero = player->selected_hero_index;
+    const int32_t hero = player->Record().selected_hero_index;
     const ::userHeroInfo* info = player->Hero(hero);
     if (hero_image) {
         hero_image->sprite = info && info->heroSkin >= 0 ? AtlasManager::Find(13, info->heroSkin)

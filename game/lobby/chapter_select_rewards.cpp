@@ -39,7 +39,8 @@ const std::vector<bool>& Chapter_Select_Manager::RewardBits() const {
     static const std::vector<bool> kNone;
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return kNone;
-    return selectedChapterDifficulty == 1 ? player->hell_reward_bit : player->chapter_reward_bit;
+    return selectedChapterDifficulty == 1 ? player->Record().hell_reward_bit
+                                          : player->Record().chapter_reward_bit;
 }
 
 void Chapter_Select_Manager::Set_Rewards() {
@@ -103,9 +104,9 @@ void Chapter_Select_Manager::Get_Reward(int32_t stage) {
 bool Chapter_Select_Manager::Check_Nametag_Get(int32_t chapter) const {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player || chapter < 0 || chapter > MAX_CHAPTER_IDX) return false;
-    if (player->chapter_clear < 100 * chapter + 100) return false;
-    const auto owned = player->my_nametag.find(ChapterNametag(chapter));
-    return owned == player->my_nametag.end() || !owned->second;
+    if (player->Record().chapter_clear < 100 * chapter + 100) return false;
+    const auto owned = player->Record().my_nametag.find(ChapterNametag(chapter));
+    return owned == player->Record().my_nametag.end() || !owned->second;
 }
 
 void Chapter_Select_Manager::Set_Nametag_Reward() {
@@ -145,7 +146,7 @@ int32_t Chapter_Select_Manager::ChapterClaim(int32_t k) const {
     if (!player) return -1;
     const bool hell = selectedChapterDifficulty == 1;
     if (!hell && Check_Nametag_Get(k)) return 1;
-    const int32_t p = hell ? player->hell_clear : player->chapter_clear;
+    const int32_t p = hell ? player->Record().hell_clear : player->Record().chapter_clear;
     const std::vector<bool>& bits = RewardBits();
     for (int32_t j = 0; j < kStages; ++j) {
         // A stage not cleared ends the search: nothing further on can be waiting.

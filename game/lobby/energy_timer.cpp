@@ -30,7 +30,7 @@ void EnergyTimer::ShowText(const std::string& text) {
 
 void EnergyTimer::StartTimer() {
     const PlayerInfo* player = PlayerInfo::instance;
-    if (!player || player->userEnergy > kRegenerationTop - 1) return;
+    if (!player || player->Record().userEnergy > kRegenerationTop - 1) return;
     StopCoroutine(container);
     container = StartCoroutine(Countdown());
 }
@@ -41,19 +41,19 @@ void EnergyTimer::StartTimer() {
 engine::Routine EnergyTimer::Countdown() {
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) co_return;
-    int32_t n = kRegenerationTop - player->userEnergy;
+    int32_t n = kRegenerationTop - player->Record().userEnergy;
     for (;;) {
         player = PlayerInfo::instance;
-        if (!player || player->userEnergy > kRegenerationTop - 1 || n < 1) {
+        if (!player || player->Record().userEnergy > kRegenerationTop - 1 || n < 1) {
             ShowText("");
             co_return;
         }
-        engine::TimeSpan elapsed = player->ServerNow() - player->countStartTime;
+        engine::TimeSpan elapsed = player->ServerNow() - player->Record().countStartTime;
         if (elapsed >= increaseEnergyTime) {
-            player->SetCountStartTime(player->countStartTime + increaseEnergyTime);
+            player->SetCountStartTime(player->Record().countStartTime + increaseEnergyTime);
             n -= 1;
-            player->SetEnergy(player->userEnergy + 1, true);
-            elapsed = player->ServerNow() - player->countStartTime;
+            player->SetEnergy(player->Record().userEnergy + 1, true);
+            elapsed = player->ServerNow() - player->Record().countStartTime;
         }
         calcTime = increaseEnergyTime - elapsed;
         ShowText(SpanText(calcTime, increaseEnergyTime));

@@ -14,13 +14,13 @@ void LobbyArrival::Run(ScenesManager& scenes) {
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
     if (scenes.preSceneIdx == ScenesManager::kStage) {
-        if (player->isClearChapter && player->tutorial_index > 5) {
-            if (player->chapter_clear <= 799) OpenLobbyStory(player->chapter_clear / 100);
+        if (player->Record().isClearChapter && player->Record().tutorial_index > 5) {
+            if (player->Record().chapter_clear <= 799) OpenLobbyStory(player->Record().chapter_clear / 100);
             player->SetClearChapter(false);
         }
         TutorialRule(scenes);
-    } else if (scenes.preSceneIdx == ScenesManager::kTutorialStage && player->userLevel == 2 &&
-               player->tutorial_index == 0) {
+    } else if (scenes.preSceneIdx == ScenesManager::kTutorialStage && player->Record().userLevel == 2 &&
+               player->Record().tutorial_index == 0) {
         OpenLobbyStory(0);
         SavedRun::Delete();
     } else {
@@ -31,12 +31,12 @@ void LobbyArrival::Run(ScenesManager& scenes) {
 void LobbyArrival::TutorialRule(ScenesManager& scenes) {
     PlayerInfo* player = PlayerInfo::instance;
     LobbyManager* lobby = LobbyManager::instance;
-    if (player->tutorial_index < 5) {
+    if (player->Record().tutorial_index < 5) {
         if (lobby && lobby->lobbyTutorialManager) lobby->lobbyTutorialManager->StartLobbyTutorial();
         SavedRun::Delete();
         return;
     }
-    if (player->tutorial_index == 5 && lobby && lobby->lobbyTutorialManager) {
+    if (player->Record().tutorial_index == 5 && lobby && lobby->lobbyTutorialManager) {
         lobby->lobbyTutorialManager->CanStartHeroDrawTutorial();
     }
     const bool hasRun = engine::PlayerPrefs::HasKey("HasInGameData") &&

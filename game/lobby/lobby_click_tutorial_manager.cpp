@@ -533,7 +533,7 @@ void LobbyClickTutorialManager::LobbyClickTutorialEnd_Server(int32_t idx) {
     PlayerInfo* player = PlayerInfo::instance;
     ServerFunctionAccount* server = ServerFunctionAccount::instance;
     if (!player || !server) return;
-    server->Tutorial_Save(player->userID, idx, 0, [idx](const std::string& code) {
+    server->Tutorial_Save(player->Record().userID, idx, 0, [idx](const std::string& code) {
         if (code == "OK") {
             if (PlayerInfo::instance) PlayerInfo::instance->SetTutorialIndex(idx);
         } else if (PopupManager::instance) {
@@ -544,7 +544,8 @@ void LobbyClickTutorialManager::LobbyClickTutorialEnd_Server(int32_t idx) {
 
 void LobbyClickTutorialManager::StartRaidTutorial() {
     const PlayerInfo* player = PlayerInfo::instance;
-    if (player && player->chapter_clear > 99 && player->tutorial_index == 7) StartClickTutorial(8);
+    if (player && player->Record().chapter_clear > 99 && player->Record().tutorial_index == 7)
+        StartClickTutorial(8);
 }
 
 void LobbyClickTutorialManager::MoveTapPvpTutorial() {

@@ -183,7 +183,7 @@ void LobbyHeroDrawTutorial::TouchDrawButton() {
     if (!player || !server) return;
     if (TapManager::instance) TapManager::instance->MoveTap(-2);
     engine::Ref<LobbyHeroDrawTutorial> self(this);
-    server->Tutorial_Buy_Hero(player->userID, [self](const std::string& code) {
+    server->Tutorial_Buy_Hero(player->Record().userID, [self](const std::string& code) {
         if (!self || code != "OK") return;  // the view stays; the draw control can be pressed again
         ++self->drawCnt;
         if (self->drawCnt == kMaxDraws) self->HeroDrawConfirm_Server(true);
@@ -305,7 +305,7 @@ void LobbyHeroDrawTutorial::HeroDrawConfirm_Server(bool automatic) {
     if (!player || !server) return;
     confirmInFlight_ = true;
     engine::Ref<LobbyHeroDrawTutorial> self(this);
-    server->Tutorial_Buy_Hero_Confirm(player->userID, [self, automatic](const std::string& code) {
+    server->Tutorial_Buy_Hero_Confirm(player->Record().userID, [self, automatic](const std::string& code) {
         if (!self) return;
         self->confirmInFlight_ = false;
         if (code != "OK") {
@@ -348,7 +348,7 @@ void LobbyHeroDrawTutorial::DrawHeroEnd_Server() {
     const PlayerInfo* player = PlayerInfo::instance;
     ServerFunctionAccount* server = ServerFunctionAccount::instance;
     if (!player || !server) return;
-    server->Tutorial_Save(player->userID, kDoneStep, 0, [](const std::string& code) {
+    server->Tutorial_Save(player->Record().userID, kDoneStep, 0, [](const std::string& code) {
         if (code == "OK" && PlayerInfo::instance) PlayerInfo::instance->SetTutorialIndex(kDoneStep);
     });
 }

@@ -170,7 +170,8 @@ void LobbyHeroMarkManager::Next_Ment() {
     if (line.special_isMe == 1) {
         if (preIdx == 0) {
             // The nickname comes from the player: escaped before it goes into the rich text.
-            if (nameText) nameText->text = EscapeRichText(player ? player->userNickname : std::string());
+            if (nameText)
+                nameText->text = EscapeRichText(player ? player->Record().userNickname : std::string());
             preIdx = 1;
             textOnly = false;
         }
@@ -238,7 +239,7 @@ void LobbyHeroMarkManager::ClearHeroSpecial_Server() {
     const int32_t heroIdx = hero_index;
     const int32_t sent = hero->heroSpecial;
     engine::Ref<LobbyHeroMarkManager> self(this);
-    server->Clear_Hero_Special(player->userID, heroIdx + 1, sent,
+    server->Clear_Hero_Special(player->Record().userID, heroIdx + 1, sent,
                                [self, heroIdx, sent](const std::string& code) {
                                    PlayerInfo* record = PlayerInfo::instance;
                                    const ::userHeroInfo* info = record ? record->Hero(heroIdx) : nullptr;

@@ -92,7 +92,7 @@ void LobbyHeroSpineManager::Awake() {
     ReadTouchPosTables();
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    const int32_t hero = player->captain_hero_index - 1;
+    const int32_t hero = player->Record().captain_hero_index - 1;
     const ::userHeroInfo* captain = player->Hero(hero);
     if (captain && captain->heroSkin >= 0)
         ReadPosCSV(1, hero, captain->heroSkin);

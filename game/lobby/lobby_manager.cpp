@@ -126,12 +126,12 @@ void LobbyManager::Awake() {
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
     player->InitPlayerStatus();
-    calcTime = player->ServerNow() - player->lastAdsTime;
+    calcTime = player->ServerNow() - player->Record().lastAdsTime;
     if (AdvertCountdownDue(calcTime)) StartAdTimer();
     SetEventHighlight();
-    const ::userHeroInfo* captain = player->Hero(player->captain_hero_index - 1);
+    const ::userHeroInfo* captain = player->Hero(player->Record().captain_hero_index - 1);
     const int32_t skin = captain && captain->heroSkin >= 0 ? captain->heroSkin : -1;
-    Set_Captain_Hero(player->captain_hero_index, skin);
+    Set_Captain_Hero(player->Record().captain_hero_index, skin);
     if (Flag2(7)) Show(castleButton, false);
     if (Flag2(26)) Show(mystic_cube_button, false);
     Show(castleRedDot, CastleRedDotOn());
@@ -151,17 +151,17 @@ void LobbyManager::Start() {
     if (Flag(10)) {
         Show(package_shop_btn, false);
     } else if (player) {
-        Show(package_shop_highlight, !player->isDailyFreePack);
-        Show(package_alarm, player->lobby_alarm_package);
+        Show(package_shop_highlight, !player->Record().isDailyFreePack);
+        Show(package_alarm, player->Record().lobby_alarm_package);
     }
     if (Flag2(1)) Show(Chat, false);
     if (Flag2(30)) {
         Show(golden_carriage_button, false);
     } else if (player) {
-        Show(golden_carriage_redlight, player->lobby_highlight_golden);
-        Show(golden_carriage_alarm, player->lobby_alarm_golden);
+        Show(golden_carriage_redlight, player->Record().lobby_highlight_golden);
+        Show(golden_carriage_alarm, player->Record().lobby_alarm_golden);
     }
-    if (player) Show(mystic_highlight, player->lobby_highlight_mystic);
+    if (player) Show(mystic_highlight, player->Record().lobby_highlight_mystic);
 }
 
 void LobbyManager::OnDestroy() {
@@ -352,7 +352,7 @@ void LobbyManager::Set_Captain_Hero(int32_t hero, int32_t skin) {
 bool LobbyManager::CastleRedDotOn() const {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return false;
-    const int32_t count = static_cast<int32_t>(player->userHeroInfo.size());
+    const int32_t count = static_cast<int32_t>(player->Record().userHeroInfo.size());
     for (int32_t key = 0; key < count; ++key) {
         const ::userHeroInfo* hero = player->Hero(key);
         if (!hero || !hero->hasHero) continue;
@@ -367,7 +367,7 @@ bool LobbyManager::CastleRedDotOn() const {
         const ::userHeroInfo* hero = player->Hero(key);
         return hero && hero->hasHero;
     };
-    const auto hasSkin = [player](size_t skin) { return Entry(player->my_skin, skin); };
+    const auto hasSkin = [player](size_t skin) { return Entry(player->Record().my_skin, skin); };
     return (owned(8) && !hasSkin(12)) || (owned(13) && !hasSkin(22));
 }
 
@@ -379,8 +379,10 @@ void LobbyManager::SetEventHighlight() {
     const bool towerOpen = !Flag(22);
     bool on = false;
     for (size_t i = 0; i < 3; ++i) {
-        const bool eventFree = i < player->eventModeCounts.size() && player->eventModeCounts[i] == 0;
-        const bool towerFree = towerOpen && i < player->topModeCounts.size() && player->topModeCounts[i] == 0;
+        const bool eventFree =
+            i < player->Record().eventModeCounts.size() && player->Record().eventModeCounts[i] == 0;
+        const bool towerFree =
+            towerOpen && i < player->Record().topModeCounts.size() && player->Record().topModeCounts[i] == 0;
         on = on || eventFree || towerFree;
     }
     Show(event_highlight, on);
@@ -389,23 +391,23 @@ void LobbyManager::SetEventHighlight() {
 void LobbyManager::CrownPass_Highlight() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    bool on = !player->seasonPass_daily_special || !player->seasonPass_daily_premium;
-    for (int32_t level = 0; !on && level < player->seasonPass_Level; ++level) {
+    bool on = !player->Record().seasonPass_daily_special || !player->Record().seasonPass_daily_premium;
+    for (int32_t level = 0; !on && level < player->Record().seasonPass_Level; ++level) {
         const size_t i = static_cast<size_t>(level);
-        on = !Entry(player->seasonPass_Normal, i) || !Entry(player->seasonPass_Special, i) ||
-             !Entry(player->seasonPass_Premium, i);
+        on = !Entry(player->Record().seasonPass_Normal, i) ||
+             !Entry(player->Record().seasonPass_Special, i) || !Entry(player->Record().seasonPass_Premium, i);
     }
     Show(crownpass_redlight, on);
 }
 
 void LobbyManager::CrownPass_Ment_Check() {
     const PlayerInfo* player = PlayerInfo::instance;
-    if (!player || !player->lobby_alarm_seasonpass) {
+    if (!player || !player->Record().lobby_alarm_seasonpass) {
         Show(crownpass_alarm, false);
         return;
     }
-    const bool special = player->seasonPass_daily_special;
-    const bool premium = player->seasonPass_daily_premium;
+    const bool special = player->Record().seasonPass_daily_special;
+    const bool premium = player->Record().seasonPass_daily_premium;
     const char* key = nullptr;
     if (special && !premium) key = "SeasonPass_Description_Reward_11";
     if (!special && premium) key = "SeasonPass_Description_Reward_9";
@@ -471,7 +473,7 @@ engine::Routine LobbyManager::AdTimer() {
     for (;;) {
         const PlayerInfo* player = PlayerInfo::instance;
         if (!player) break;
-        const engine::TimeSpan since = player->ServerNow() - player->lastAdsTime;
+        const engine::TimeSpan since = player->ServerNow() - player->Record().lastAdsTime;
         if (!AdvertCountdownDue(since)) break;
         calcTime = adTime - since;
         UpdateAdTimerText();
@@ -545,7 +547,7 @@ void LobbyManager::TouchCrownPassButton() {
     if (auto* pass = crownpass_manager->GetComponentInChildren<CrownPass_Manager>(true))
         pass->Open_Panel(crownPassOpenings == 1);
     PlayerInfo* player = PlayerInfo::instance;
-    if (player && player->lobby_alarm_seasonpass) {
+    if (player && player->Record().lobby_alarm_seasonpass) {
         Show(crownpass_alarm, false);
         player->SetLobbyMark(PlayerInfo::LobbyMark::AlarmSeasonPass, false);
     }
@@ -562,7 +564,7 @@ void LobbyManager::Open_Golden_Carriage() {
     if (auto* carriage = gold_carriage_manager->GetComponent<Golden_Carriage_Manager>())
         carriage->Load_Info();
     PlayerInfo* player = PlayerInfo::instance;
-    if (player && player->lobby_alarm_golden) {
+    if (player && player->Record().lobby_alarm_golden) {
         Show(golden_carriage_alarm, false);
         player->SetLobbyMark(PlayerInfo::LobbyMark::AlarmGolden, false);
     }

@@ -37,7 +37,7 @@ void PlayStartSound() {
 
 // The energy regeneration count restarts now when a start left the energy in [low, 19].
 bool RestartEnergyCount(PlayerInfo& player, int32_t low) {
-    if (player.userEnergy < low || player.userEnergy > kTimerTop) return false;
+    if (player.Record().userEnergy < low || player.Record().userEnergy > kTimerTop) return false;
     player.SetCountStartTime(player.ServerNow());
     return true;
 }
@@ -76,7 +76,7 @@ void LobbyManager::ChangeScene(int32_t scene) {
 
 bool LobbyManager::CheckWeapon(int32_t gameType, int32_t idx0, int32_t idx1) {
     const PlayerInfo* player = PlayerInfo::instance;
-    if (player && player->playerAttackType >= 1) return true;
+    if (player && player->Record().playerAttackType >= 1) return true;
     if (Flag(kNoDetourFlag)) {
         Notice("Lobby_Hero_WeaponError_Detail");
         return false;
@@ -112,8 +112,8 @@ void LobbyManager::StartGameNoWeapon() {
         return;
     }
     PlayerInfo* player = PlayerInfo::instance;
-    if (!player || player->playerAttackType > 0) return;
-    if (const auto weapon = PlayerInfo::DefaultWeaponClass(player->currentHeroIdx)) {
+    if (!player || player->Record().playerAttackType > 0) return;
+    if (const auto weapon = PlayerInfo::DefaultWeaponClass(player->Record().currentHeroIdx)) {
         player->SetWeaponClass(weapon->first, weapon->second);
     }
     if (noWeaponPanel) noWeaponPanel->Close();
@@ -147,7 +147,7 @@ void LobbyManager::LoadStage(int32_t _chIdx, int32_t _diff) {
     if (!CheckWeapon(kParkedChapter, _chIdx, _diff)) return;
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    if (player->userEnergy < kStageEnergy) {
+    if (player->Record().userEnergy < kStageEnergy) {
         player->ResetNoWeapon();
         OpenEnergyPanel();
         return;
@@ -182,9 +182,9 @@ void LobbyManager::LoadStage_Server() {
         }
     };
     if (direct) {
-        server->Game_Start(player->userID, 0, reply);
+        server->Game_Start(player->Record().userID, 0, reply);
     } else {
-        server->Game_Start_Check(player->userID, 0, reply);
+        server->Game_Start_Check(player->Record().userID, 0, reply);
     }
 }
 
@@ -194,20 +194,20 @@ void LobbyManager::LoadStage_Event(int32_t _gameMode, int32_t _gameLevel) {
     if (!CheckWeapon(kParkedAdventure, _gameMode, _gameLevel)) return;
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    if (player->userEnergy < kEventEnergy) {
+    if (player->Record().userEnergy < kEventEnergy) {
         player->ResetNoWeapon();
         OpenEnergyPanel();
         return;
     }
-    const int32_t c = CountOf(player->eventModeCounts, _gameMode);
-    const bool free = c == 0 || !player->seasonPass_daily_adventure;
+    const int32_t c = CountOf(player->Record().eventModeCounts, _gameMode);
+    const bool free = c == 0 || !player->Record().seasonPass_daily_adventure;
     if (!free) {
         if (c != 1 && c != 2) {
             Notice("Event_Daily_Empty");
             player->ResetNoWeapon();
             return;
         }
-        if (player->userRuby < kPaidEntryRuby) {
+        if (player->Record().userRuby < kPaidEntryRuby) {
             player->ResetNoWeapon();
             OpenRubyLackPanel();
             return;
@@ -235,7 +235,7 @@ void LobbyManager::LoadStage_Server_Event(int32_t game_type, int32_t _gameLevel)
                 int32_t c = record->ModeCount(PlayerInfo::ModeCounter::Event, mode);
                 if (c == 0) {
                     c = 1;
-                } else if (!record->seasonPass_daily_adventure) {
+                } else if (!record->Record().seasonPass_daily_adventure) {
                     record->SetPassDaily(PlayerInfo::PassDaily::Adventure, true);
                 } else if (c == 1 || c == 2) {
                     record->UpdateRuby(-kPaidEntryRuby, true);
@@ -261,9 +261,9 @@ void LobbyManager::LoadStage_Server_Event(int32_t game_type, int32_t _gameLevel)
         }
     };
     if (direct) {
-        server->Game_Start_Event(player->userID, game_type, reply);
+        server->Game_Start_Event(player->Record().userID, game_type, reply);
     } else {
-        runs->Game_Start_Check(player->userID, game_type, reply);
+        runs->Game_Start_Check(player->Record().userID, game_type, reply);
     }
 }
 
@@ -274,7 +274,7 @@ void LobbyManager::LoadStage_Top(int32_t _gameMode) {
     if (!CheckWeapon(kParkedTower, _gameMode, -1)) return;
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    if (_gameMode != player->playerAttackType) {
+    if (_gameMode != player->Record().playerAttackType) {
         if (topWeaponErrorText && _gameMode >= 1 && _gameMode <= 3) {
             LocalizationService* texts = LocalizationService::Instance();
             const std::string key = "Top_Weapon_Error_" + std::to_string(_gameMode - 1);
@@ -288,9 +288,9 @@ void LobbyManager::LoadStage_Top(int32_t _gameMode) {
         if (topWeaponErrorPanel) topWeaponErrorPanel->Open();
         return;
     }
-    const int32_t c = CountOf(player->topModeCounts, _gameMode - 1);
+    const int32_t c = CountOf(player->Record().topModeCounts, _gameMode - 1);
     if (c == 1) {
-        if (player->seasonPass_daily_top) return;
+        if (player->Record().seasonPass_daily_top) return;
     } else if (c != 0) {
         Notice("Event_Daily_Empty");
         return;
@@ -312,7 +312,7 @@ void LobbyManager::LoadStage_Server_Top(int32_t game_type) {
         if (code == "OK" || (!direct && code == "OK2")) {
             if (direct) {
                 const int32_t c = record->ModeCount(PlayerInfo::ModeCounter::Top, game_type - 1);
-                if (c == 1 && !record->seasonPass_daily_top)
+                if (c == 1 && !record->Record().seasonPass_daily_top)
                     record->SetPassDaily(PlayerInfo::PassDaily::Top, true);
                 record->SetModeCount(PlayerInfo::ModeCounter::Top, game_type - 1, c + 1);
             }
@@ -326,9 +326,9 @@ void LobbyManager::LoadStage_Server_Top(int32_t game_type) {
         hub->Notice(code == "END" ? "Lobby_Raid_Error_1" : "Lobby_ServerError_Detail");
     };
     if (direct) {
-        server->Ranking_Top_Start(player->userID, game_type, reply);
+        server->Ranking_Top_Start(player->Record().userID, game_type, reply);
     } else {
-        runs->Game_Start_Check(player->userID, game_type + 20, reply);
+        runs->Game_Start_Check(player->Record().userID, game_type + 20, reply);
     }
 }
 
@@ -352,15 +352,15 @@ void LobbyManager::RaidLaunch(bool additional) {
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
     const int32_t r = event_mode_manager->raid_mode;
-    const int32_t c = CountOf(player->raidModeCounts, r);
-    const bool free = (!additional && c == 0) || !player->seasonPass_daily_raid;
+    const int32_t c = CountOf(player->Record().raidModeCounts, r);
+    const bool free = (!additional && c == 0) || !player->Record().seasonPass_daily_raid;
     if (!free) {
         if (c != 1 && c != 2) {
             ClearRaidParty();
             event_mode_manager->OpenCntOverPanel();
             return;
         }
-        if (player->userRuby < kPaidEntryRuby) {
+        if (player->Record().userRuby < kPaidEntryRuby) {
             OpenRubyLackPanel();
             return;
         }
@@ -385,7 +385,7 @@ void LobbyManager::LoadStage_Server_Raid(int32_t raid_type) {
                 int32_t c = record->ModeCount(PlayerInfo::ModeCounter::Raid, raid_type);
                 if (c == 0) {
                     c = 1;
-                } else if (!record->seasonPass_daily_raid) {
+                } else if (!record->Record().seasonPass_daily_raid) {
                     record->SetPassDaily(PlayerInfo::PassDaily::Raid, true);
                 } else if (c == 1 || c == 2) {
                     record->UpdateRuby(-kPaidEntryRuby, true);
@@ -413,9 +413,9 @@ void LobbyManager::LoadStage_Server_Raid(int32_t raid_type) {
         }
     };
     if (direct) {
-        server->Ranking_Raid_Start(player->userID, raid_type, reply);
+        server->Ranking_Raid_Start(player->Record().userID, raid_type, reply);
     } else {
-        runs->Game_Start_Check(player->userID, raid_type + 31, reply);
+        runs->Game_Start_Check(player->Record().userID, raid_type + 31, reply);
     }
 }
 
@@ -424,7 +424,7 @@ void LobbyManager::LoadStage_Server_Raid(int32_t raid_type) {
 void LobbyManager::LoadStage_Dungeon() {
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    if (player->userEnergy < kStageEnergy) {
+    if (player->Record().userEnergy < kStageEnergy) {
         player->ResetNoWeapon();
         OpenEnergyPanel();
         return;
@@ -441,7 +441,7 @@ void LobbyManager::LoadStage_Dungeon_Server() {
 void LobbyManager::LoadStage_Survival() {
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    if (player->userEnergy < kStageEnergy) {
+    if (player->Record().userEnergy < kStageEnergy) {
         player->ResetNoWeapon();
         OpenEnergyPanel();
         return;

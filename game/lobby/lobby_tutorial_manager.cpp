@@ -90,7 +90,7 @@ void LobbyTutorialManager::StartLobbyTutorial() {
             engine::Instantiate(*prefab, parent);
         if (!lobbyTutorialPanel) return;
     }
-    switch (player->tutorial_index) {
+    switch (player->Record().tutorial_index) {
         case 0:
             Show(lobbyTutorialPanel.get(), true);
             // Over the tab itself; the stand-in then keeps its place in the bar while it is hidden.
@@ -127,7 +127,7 @@ void LobbyTutorialManager::StartLobbyTutorial() {
 void LobbyTutorialManager::CanStartHeroDrawTutorial() {
     Show(lobbyTutorialPanel.get(), false);
     PlayerInfo* player = PlayerInfo::instance;
-    if (!player || player->tutorial_index != 5) return;
+    if (!player || player->Record().tutorial_index != 5) return;
     ServerFunctionAccount* server = ServerFunctionAccount::instance;
     if (!server) {
         FinishLobbyTutorial();
@@ -137,7 +137,7 @@ void LobbyTutorialManager::CanStartHeroDrawTutorial() {
     // Like every other step, step 6 is recorded only once the backend has stored it. A refused save
     // leaves step 5, so the next arrival in the lobby finishes again; the panel is already hidden, so
     // nothing holds the player meanwhile.
-    server->Tutorial_Save(player->userID, 6, 0, [self](const std::string& code) {
+    server->Tutorial_Save(player->Record().userID, 6, 0, [self](const std::string& code) {
         if (code != "OK") {
             if (PopupManager::instance) {
                 LocalizationService* texts = LocalizationService::Instance();
@@ -159,7 +159,7 @@ void LobbyTutorialManager::FinishLobbyTutorial() {
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
     player->SetTutorialIndex(6);
-    if (player->chapter_clear != kFirstStageCleared ||
+    if (player->Record().chapter_clear != kFirstStageCleared ||
         engine::PlayerPrefs::GetInt("ClickTutorial" + std::to_string(kStageClickTutorial)) != 0) {
         return;
     }
@@ -338,7 +338,7 @@ void LobbyTutorialManager::TouchEquipTapTutorial2() {
     OffArrowImage();
     PlayerInfo* player = PlayerInfo::instance;
     // The level-up is shown as possible: the account has no armor scroll of its own yet.
-    if (player && player->tutorial_index == 3) player->SetScrollCount(kArmorScroll, 1);
+    if (player && player->Record().tutorial_index == 3) player->SetScrollCount(kArmorScroll, 1);
     ShowExplain(8, false);
     ShowExplain(9, true);
 }
@@ -348,12 +348,12 @@ void LobbyTutorialManager::OnItemInfoTutorial2(int32_t) {
     ShowExplain(9, false);
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    if (player->tutorial_index == 3) {
+    if (player->Record().tutorial_index == 3) {
         ShowCopy(kLevelUp);
         SetArrowImage(kLevelUp);
         SetButtonPos(kLevelUp, kLevelUp + 1);
         ShowExplain(10, true);
-    } else if (player->tutorial_index == 4) {
+    } else if (player->Record().tutorial_index == 4) {
         ShowCopy(kArmorEquip);
         SetButtonPos(kArmorEquip, kArmorEquip + 1);
         SetArrowImage(kArmorEquip);
@@ -374,7 +374,7 @@ void LobbyTutorialManager::TouchEquipArmor() {
 void LobbyTutorialManager::EndLobbyTutorial() {
     Show(exitButton.get(), false);
     const PlayerInfo* player = PlayerInfo::instance;
-    if (player && player->tutorial_index == 5) CanStartHeroDrawTutorial();
+    if (player && player->Record().tutorial_index == 5) CanStartHeroDrawTutorial();
 }
 
 // ---- saves ----
@@ -384,9 +384,10 @@ void LobbyTutorialManager::SaveTutorialIdx_Server(int32_t idx, int32_t weapon) {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     engine::Ref<LobbyTutorialManager> self(this);
-    server->Tutorial_Save(player->userID, idx, weapon, [self, idx, weapon](const TutorialSaveReply& reply) {
-        if (self) self->OnSaveReply(idx, weapon, reply);
-    });
+    server->Tutorial_Save(player->Record().userID, idx, weapon,
+                          [self, idx, weapon](const TutorialSaveReply& reply) {
+                              if (self) self->OnSaveReply(idx, weapon, reply);
+                          });
 }
 
 void LobbyTutorialManager::OnSaveReply(int32_t idx, int32_t weapon, const TutorialSaveReply& reply) {
@@ -432,7 +433,7 @@ void LobbyTutorialManager::ApplyStep(int32_t idx, int32_t weapon, int32_t boxIte
             RestoreCopy(kGoldBox);
             LobbyManager* lobby = LobbyManager::instance;
             if (lobby && lobby->buyBoxResultPanel) lobby->buyBoxResultPanel->InitPanel(1, 0, boxItem);
-            if (player && player->userDailyMissionInfo.size() > kGoldBoxDailyMission)
+            if (player && player->Record().userDailyMissionInfo.size() > kGoldBoxDailyMission)
                 player->SetMissionCount(PlayerInfo::Counter::Daily, kGoldBoxDailyMission, 1);
             if (Mission_Manager::instance) Mission_Manager::instance->CanRewardDailyMission();
             break;

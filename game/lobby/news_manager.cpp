@@ -68,22 +68,22 @@ void News_Manager::LobbyStart() {
     const PlayerInfo* player = PlayerInfo::instance;
     ServerFunctionAccount* server = ServerFunctionAccount::instance;
     if (!player) return;
-    const int32_t t = player->tutorial_index;
-    const int32_t c = player->chapter_clear;
+    const int32_t t = player->Record().tutorial_index;
+    const int32_t c = player->Record().chapter_clear;
     if (t <= 5) return;
     if (t == 6 && c == 20 && engine::PlayerPrefs::GetInt("ClickTutorial5", 0) == 0) {
         StartClick(5);
         return;
     }
-    if (t == 6 && c >= 60 && !player->isClearChapter) {
+    if (t == 6 && c >= 60 && !player->Record().isClearChapter) {
         StartClick(9);
         return;
     }
-    if (t == 7 && c >= 100 && !player->isClearChapter && !Flag(false, 1)) {
+    if (t == 7 && c >= 100 && !player->Record().isClearChapter && !Flag(false, 1)) {
         StartClick(8);
         return;
     }
-    if (player->isClearChapter) return;
+    if (player->Record().isClearChapter) return;
     if (news_chapter && news_chapter->activeSelf()) {
         chapterDetailText = PopupManager::ReplaceEscapedLineBreaks(
             engine::Format(Text("News_New_Chapter_Detail"), Text("Lobby_ChapterSelect_Chpater_7_Title"),

@@ -84,7 +84,7 @@ engine::Routine ScrollRectManager::Slide(int32_t next) {
 void ScrollRectManager::ArrivedOnPage(int32_t page) {
     if (page != kTalentPage) return;
     const PlayerInfo* player = PlayerInfo::instance;
-    if (!player || player->userLevel > kTutorialLevelTop) return;
+    if (!player || player->Record().userLevel > kTutorialLevelTop) return;
     if (engine::PlayerPrefs::GetInt("ClickTutorial2", 0) != 0) return;
     LobbyManager* lobby = LobbyManager::instance;
     if (lobby && lobby->lobbyClickTutorialManager) {

@@ -86,7 +86,7 @@ void CreditTicket(PlayerInfo& player, PlayerInfo::Count count, int32_t amount, i
 }
 
 void CreditTokens(PlayerInfo& player, int32_t hero, int32_t amount) {
-    if (hero < 0 || static_cast<size_t>(hero) >= player.userHeroTokenInfo.size()) return;
+    if (hero < 0 || static_cast<size_t>(hero) >= player.Record().userHeroTokenInfo.size()) return;
     player.AddHeroTokens(hero, amount);
     RefreshHooks::updateHeroTokenSlot(hero);
 }
@@ -451,8 +451,8 @@ void Notice_Reward_Manager::Family9(int32_t index, int32_t detail, bool credit) 
     auto itemRow = [&](int32_t frame, int32_t atlas, const char* tag) {
         int32_t item = -1;
         if (player) {
-            const auto found = player->invenItems.find(detail);
-            if (found != player->invenItems.end()) item = found->second.itemIdx;
+            const auto found = player->Record().invenItems.find(detail);
+            if (found != player->Record().invenItems.end()) item = found->second.itemIdx;
         }
         ShowOne(frame, Sprite(atlas, item), "", ItemName(tag, item, "</color> "));
     };

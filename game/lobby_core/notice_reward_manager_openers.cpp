@@ -475,7 +475,7 @@ void Notice_Reward_Manager::Open_Reward_Panel_Anniversary(int32_t reward_index) 
             break;
         case 0:
             ShowOne(4, Sprite(kTokenAtlas, kBoardHero), "x50", TokenName(kBoardHero));
-            if (credit && static_cast<size_t>(kBoardHero) < player->userHeroTokenInfo.size()) {
+            if (credit && static_cast<size_t>(kBoardHero) < player->Record().userHeroTokenInfo.size()) {
                 player->AddHeroTokens(kBoardHero, 50);
                 RefreshHooks::updateHeroTokenSlot(kBoardHero);
             }

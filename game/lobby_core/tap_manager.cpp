@@ -147,7 +147,7 @@ void TapManager::CanOnRedHighlight(int32_t tab) {
     switch (tab) {
         case 0: {
             const PlayerInfo* player = PlayerInfo::instance;
-            on = player && (player->goldKeyCount > 0 || player->rubyKeyCount > 0);
+            on = player && (player->Record().goldKeyCount > 0 || player->Record().rubyKeyCount > 0);
             break;
         }
         case 1:

@@ -89,9 +89,10 @@ void UpperUIManager::ShowExpFill(float fill, bool atTopLevel) {
 void UpperUIManager::UpdateExeUI() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    levelText = "Lv. " + std::to_string(player->userLevel);
+    levelText = "Lv. " + std::to_string(player->Record().userLevel);
     Show(levelLabel.get(), levelText);
-    ShowExpFill(Fill(player->userExp, LevelExp(player->userLevel)), player->userLevel >= kTopLevel);
+    ShowExpFill(Fill(player->Record().userExp, LevelExp(player->Record().userLevel)),
+                player->Record().userLevel >= kTopLevel);
     calcFloat = expFill;
 }
 
@@ -99,33 +100,33 @@ void UpperUIManager::UpdateMaxEnergy(int32_t value) {
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
     player->RaiseMaxEnergy(value);
-    energyPostfixString = " / " + std::to_string(player->maxEnergy);
+    energyPostfixString = " / " + std::to_string(player->Record().maxEnergy);
     UpdateEnergyUI();
 }
 
 void UpperUIManager::UpdateEnergyUI() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    if (energyPostfixString.empty()) energyPostfixString = " / " + std::to_string(player->maxEnergy);
-    energyText = std::to_string(player->userEnergy) + energyPostfixString;
+    if (energyPostfixString.empty()) energyPostfixString = " / " + std::to_string(player->Record().maxEnergy);
+    energyText = std::to_string(player->Record().userEnergy) + energyPostfixString;
     Show(energyLabel.get(), energyText);
 }
 
 void UpperUIManager::UpdateGoldUI() {
     if (!PlayerInfo::instance) return;
-    goldText = CurrencyText(PlayerInfo::instance->userGold);
+    goldText = CurrencyText(PlayerInfo::instance->Record().userGold);
     Show(goldLabel.get(), goldText);
 }
 
 void UpperUIManager::UpdateRubyUI() {
     if (!PlayerInfo::instance) return;
-    rubyText = CurrencyText(PlayerInfo::instance->userRuby);
+    rubyText = CurrencyText(PlayerInfo::instance->Record().userRuby);
     Show(rubyLabel.get(), rubyText);
 }
 
 void UpperUIManager::UpdateDailyMissionExp() {
     if (!PlayerInfo::instance) return;
-    const int32_t points = PlayerInfo::instance->userDailyMissionExp;
+    const int32_t points = PlayerInfo::instance->Record().userDailyMissionExp;
     dailyMissionExpText = std::to_string(points);
     dailyMissionFill = static_cast<float>(points) * 0.01f;
     Show(dailyMissionExpLabel.get(), dailyMissionExpText);
@@ -147,7 +148,7 @@ void UpperUIManager::UpdateCalcGoldUI(int32_t value) {
 void UpperUIManager::UpdateCalcEnergyUI(int32_t value) {
     calcEnergy = stat_math::Add(calcEnergy, value);
     if (energyPostfixString.empty() && PlayerInfo::instance) {
-        energyPostfixString = " / " + std::to_string(PlayerInfo::instance->maxEnergy);
+        energyPostfixString = " / " + std::to_string(PlayerInfo::instance->Record().maxEnergy);
     }
     energyText = std::to_string(calcEnergy) + energyPostfixString;
     Show(energyLabel.get(), energyText);
@@ -162,7 +163,7 @@ void UpperUIManager::UpdateCalcExpUI(int32_t value) {
         fill = Fill(calcExp, LevelExp(calcLevel));
     }
     const PlayerInfo* player = PlayerInfo::instance;
-    const bool atTop = calcLevel >= kTopLevel || (player && player->userLevel >= kTopLevel);
+    const bool atTop = calcLevel >= kTopLevel || (player && player->Record().userLevel >= kTopLevel);
     ShowExpFill(fill, atTop);
     calcFloat = expFill;
 }

@@ -27,7 +27,8 @@ SoundManager* Sound() {
 
 void CountNewHeroes(int32_t count) {
     PlayerInfo* player = PlayerInfo::instance;
-    if (!player || player->userAchieveInfo.size() <= Box_Hero_Result_Panel::kOwnedHeroesAchievement) return;
+    if (!player || player->Record().userAchieveInfo.size() <= Box_Hero_Result_Panel::kOwnedHeroesAchievement)
+        return;
     player->CountMission(PlayerInfo::Counter::Achieve, Box_Hero_Result_Panel::kOwnedHeroesAchievement, count);
     mission_progress::RecheckAchieve();
 }

@@ -65,8 +65,8 @@ void BuyBoxResultPanel::Prepare(int32_t type, int32_t idx, bool singleOnly) {
     const PlayerInfo* player = PlayerInfo::instance;
     const DataManager* data = DataManager::instance;
     if (!player) return;
-    const auto item = player->invenItems.find(idx);
-    if (item == player->invenItems.end()) return;
+    const auto item = player->Record().invenItems.find(idx);
+    if (item == player->Record().invenItems.end()) return;
     const InvenItem& got = item->second;
     std::string name;
     if (data) {
@@ -249,25 +249,25 @@ void BuyBoxResultPanel::Anim_End() {
         case 1:
             Show(goldBoxButton, true);
             Show(exit_Btn, true);
-            if (player && player->tutorial_index == 3) LobbyRootHooks::endBuyBoxAniTutorial();
+            if (player && player->Record().tutorial_index == 3) LobbyRootHooks::endBuyBoxAniTutorial();
             break;
         case 2:
             Show(rubyBoxButton, true);
             Show(exit_Btn, true);
             break;
         case 3:
-            if (player && player->goldKeyCount >= 1) {
+            if (player && player->Record().goldKeyCount >= 1) {
                 Show(goldKeyBoxButton, true);
-                if (goldkeyCountText) goldkeyCountText->text = std::to_string(player->goldKeyCount);
+                if (goldkeyCountText) goldkeyCountText->text = std::to_string(player->Record().goldKeyCount);
             } else {
                 Show(goldBoxButton, true);
             }
             Show(exit_Btn, true);
             break;
         case 4:
-            if (player && player->rubyKeyCount >= 1) {
+            if (player && player->Record().rubyKeyCount >= 1) {
                 Show(rubyKeyBoxButton, true);
-                if (rubykeyCountText) rubykeyCountText->text = std::to_string(player->rubyKeyCount);
+                if (rubykeyCountText) rubykeyCountText->text = std::to_string(player->Record().rubyKeyCount);
             } else {
                 Show(rubyBoxButton, true);
             }

@@ -63,7 +63,7 @@ int32_t Diamond_Shop_Manager::OfferAmount(int32_t offer) {
 
 void Diamond_Shop_Manager::Open_Shop() {
     const PlayerInfo* player = PlayerInfo::instance;
-    if (my_diamond && player) my_diamond->text = std::to_string(player->userDiamond);
+    if (my_diamond && player) my_diamond->text = std::to_string(player->Record().userDiamond);
     if (content) content->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
     if (shop_panel) shop_panel->Open();
 }
@@ -79,19 +79,20 @@ void Diamond_Shop_Manager::Buy_Server() {
     const PlayerInfo* player = PlayerInfo::instance;
     ServerFunctionGameShop* server = ServerFunctionGameShop::Running();
     if (!player || !server) return;
-    if (player->userDiamond < Price(buy_index)) {
+    if (player->Record().userDiamond < Price(buy_index)) {
         Notice("Lobby_Dia_Lack_Detail");
         return;
     }
     const engine::Ref<Diamond_Shop_Manager> self(this);
     const int32_t offer = buy_index;
-    server->Diamond_Shop(player->userID, offer, [self, offer](const std::string& code) {
+    server->Diamond_Shop(player->Record().userID, offer, [self, offer](const std::string& code) {
         if (!self) return;
         if (code == "OK") {
             if (Notice_Reward_Manager* popup = LobbyRootHooks::rewardPopup())
                 popup->Open_Reward_Panel(2, offer, -1);
             const PlayerInfo* buyer = PlayerInfo::instance;
-            if (self->my_diamond && buyer) self->my_diamond->text = std::to_string(buyer->userDiamond);
+            if (self->my_diamond && buyer)
+                self->my_diamond->text = std::to_string(buyer->Record().userDiamond);
             return;
         }
         Notice(code == "NO" ? "Lobby_Dia_Lack_Detail" : "Lobby_ServerError_Detail");

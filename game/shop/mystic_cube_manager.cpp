@@ -71,8 +71,8 @@ std::string NametagName(int32_t key) {
 }
 
 bool OwnsSkin(const PlayerInfo& player, int32_t key) {
-    return key >= 0 && static_cast<size_t>(key) < player.my_skin.size() &&
-           player.my_skin[static_cast<size_t>(key)];
+    return key >= 0 && static_cast<size_t>(key) < player.Record().my_skin.size() &&
+           player.Record().my_skin[static_cast<size_t>(key)];
 }
 
 Inventory* Inven() {
@@ -159,14 +159,14 @@ void Mystic_Cube_Manager::Open_Panel() {
     Load_Pity_Info();
     ShowCounts();
     const PlayerInfo* player = PlayerInfo::instance;
-    if (nametag_nickname && player) nametag_nickname->text = player->userNickname;
+    if (nametag_nickname && player) nametag_nickname->text = player->Record().userNickname;
 }
 
 void Mystic_Cube_Manager::ShowCounts() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    if (my_cube_text) my_cube_text->text = std::to_string(player->userMysticCube);
-    if (my_dia_text) my_dia_text->text = std::to_string(player->userDiamond);
+    if (my_cube_text) my_cube_text->text = std::to_string(player->Record().userMysticCube);
+    if (my_dia_text) my_dia_text->text = std::to_string(player->Record().userDiamond);
 }
 
 void Mystic_Cube_Manager::Init_Setting() {
@@ -271,8 +271,8 @@ bool Mystic_Cube_Manager::Check_Nametag_Get() const {
     if (!SeasonOf(now_season)) return false;
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return false;
-    const auto found = player->my_nametag.find(kNametagBase + now_season);
-    return found != player->my_nametag.end() && found->second;
+    const auto found = player->Record().my_nametag.find(kNametagBase + now_season);
+    return found != player->Record().my_nametag.end() && found->second;
 }
 
 // ---- pity ----
@@ -312,7 +312,7 @@ void Mystic_Cube_Manager::Load_Pity_Info() {
 void Mystic_Cube_Manager::Set_Pity(bool is_limited) {
     if (is_limited && is_pity) {
         const PlayerInfo* player = PlayerInfo::instance;
-        const int32_t p = player ? player->userMysticCube_pity : 0;
+        const int32_t p = player ? player->Record().userMysticCube_pity : 0;
         bool ready = false;
         if (p < 1) {
             if (pity_count) pity_count->text = "0 / 200";
@@ -394,7 +394,7 @@ void Mystic_Cube_Manager::Open_Buy_Check(bool is_one) {
 void Mystic_Cube_Manager::Open_Mystic_Cube_Server() {
     if (open_check_panel) open_check_panel->FastClose();
     const PlayerInfo* player = PlayerInfo::instance;
-    const int32_t held = player ? player->userMysticCube : 0;
+    const int32_t held = player ? player->Record().userMysticCube : 0;
     const int32_t need = is_open_one ? 1 : 10;
     if (held < need) {
         if (buy_cube_panel) buy_cube_panel->Open();
@@ -431,7 +431,7 @@ void Mystic_Cube_Manager::After_Open_One(const MysticCube_Output& result) {
     if (result_manager)
         result_manager->InitPanel(result.reward_type, result.reward_amount, result.detail_type);
     if (CountsPity()) {
-        player->SetMysticCubePity(stat_math::Add(std::max(player->userMysticCube_pity, 0), 1));
+        player->SetMysticCubePity(stat_math::Add(std::max(player->Record().userMysticCube_pity, 0), 1));
         Set_Pity(true);
     } else {
         Set_Pity(false);
@@ -461,7 +461,7 @@ void Mystic_Cube_Manager::Open_Mystic_Cube_10() {
         if (self->result_manager)
             self->result_manager->InitPanel_10(result.reward_type, result.reward_amount, result.detail_type);
         if (self->CountsPity()) {
-            player->SetMysticCubePity(stat_math::Add(std::max(player->userMysticCube_pity, 0), 10));
+            player->SetMysticCubePity(stat_math::Add(std::max(player->Record().userMysticCube_pity, 0), 10));
             self->Set_Pity(true);
         } else {
             self->Set_Pity(false);
@@ -497,7 +497,7 @@ void Mystic_Cube_Manager::Credit_Prize(int32_t reward_type, int32_t reward_amoun
         case 5:
         case 12: {
             const int32_t hero = detail_type - 1;
-            if (hero < 0 || static_cast<size_t>(hero) >= player->userHeroTokenInfo.size()) return;
+            if (hero < 0 || static_cast<size_t>(hero) >= player->Record().userHeroTokenInfo.size()) return;
             player->AddHeroTokens(hero, reward_amount);
             if (inven) inven->UpdateHeroTokenSlot(hero);
             return;
@@ -572,12 +572,12 @@ void Mystic_Cube_Manager::Buy_Mystic_Cube_Dia() {
     const PlayerInfo* player = PlayerInfo::instance;
     ServerFunctionGameMysticCube* server = ServerFunctionGameMysticCube::Running();
     if (!player || !server) return;
-    if (player->userDiamond < kDiamondsPerCube) {
+    if (player->Record().userDiamond < kDiamondsPerCube) {
         Notice("Lobby_Dia_Lack_Detail");
         return;
     }
     const engine::Ref<Mystic_Cube_Manager> self(this);
-    server->Mystic_Cube_Buy_Dia(player->userID, [self](const std::string& code) {
+    server->Mystic_Cube_Buy_Dia(player->Record().userID, [self](const std::string& code) {
         if (!self) return;
         if (code == "OK") {
             PlayerInfo* buyer = PlayerInfo::instance;

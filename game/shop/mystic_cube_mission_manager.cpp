@@ -61,8 +61,8 @@ void Mystic_Cube_Mission_Manager::Set_Rewards() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
     auto progress = [&](int32_t m) {
-        return static_cast<size_t>(m) < player->mystic_mission.size()
-                   ? player->mystic_mission[static_cast<size_t>(m)]
+        return static_cast<size_t>(m) < player->Record().mystic_mission.size()
+                   ? player->Record().mystic_mission[static_cast<size_t>(m)]
                    : 0;
     };
     for (int32_t pass = 0; pass < 2; ++pass) {

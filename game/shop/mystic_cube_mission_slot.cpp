@@ -10,12 +10,12 @@
 void Mystic_Cube_Mission_Slot::Init_Mission_Slot(int32_t idx) {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player || idx < 0 || idx >= Mystic_Cube_Mission_Manager::kMissions) return;
-    const int32_t progress = static_cast<size_t>(idx) < player->mystic_mission.size()
-                                 ? player->mystic_mission[static_cast<size_t>(idx)]
+    const int32_t progress = static_cast<size_t>(idx) < player->Record().mystic_mission.size()
+                                 ? player->Record().mystic_mission[static_cast<size_t>(idx)]
                                  : 0;
     auto claimed = [&](int32_t bit) {
-        return bit >= 0 && static_cast<size_t>(bit) < player->mystic_reward_bit.size() &&
-               player->mystic_reward_bit[static_cast<size_t>(bit)];
+        return bit >= 0 && static_cast<size_t>(bit) < player->Record().mystic_reward_bit.size() &&
+               player->Record().mystic_reward_bit[static_cast<size_t>(bit)];
     };
     // The current step is the first one not claimed; with all five claimed it stays the last one.
     int32_t step = 0;

@@ -74,7 +74,7 @@ void Package_Shop_Manager::Init_Packages(bool first) {
     PlayerInfo* player = PlayerInfo::instance;
     const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     if (first) {
-        if (highlight_free) highlight_free->SetActive(!(player && player->isDailyFreePack));
+        if (highlight_free) highlight_free->SetActive(!(player && player->Record().isDailyFreePack));
         if (player) player->SetLobbyMark(PlayerInfo::LobbyMark::AlarmPackage, false);
     }
     static const std::vector<bool> kNone;
@@ -96,7 +96,7 @@ void Package_Shop_Manager::Init_Packages(bool first) {
         cover(Switch(flags, 24), package_btns[4], packages_soldouts[4], true);
     }
     cover(Switch(flags2, 3), package_btns[5], packages_soldouts[5], true);
-    cover(player && player->isDailyFreePack, daily_btns[0], daily_soldouts[0], false);
+    cover(player && player->Record().isDailyFreePack, daily_btns[0], daily_soldouts[0], false);
     for (size_t k = 1; k <= 3; ++k) cover(Switch(flags, 10 + k), daily_btns[k], daily_soldouts[k], false);
     for (size_t k = 0; k < 3; ++k) {
         cover(Switch(flags, 14 + k), weekly_btns[k], weekly_soldouts[k], false);

@@ -245,7 +245,7 @@ void ShopManager::FirstEnable() {
     }
     // 2. The starting page and the limited strip.
     remain_span = new_item_package_end - ZoneNow();
-    if (!player || player->tutorial_index < 5) {
+    if (!player || player->Record().tutorial_index < 5) {
         Tap_Category(0);
         Show(new_item_obj, false);
     } else if (Flag(24) || remain_span.TotalSeconds() < 0.0) {
@@ -291,7 +291,7 @@ void ShopManager::Tap_Category(int32_t category) {
     }
     const PlayerInfo* player = PlayerInfo::instance;
     if (category == 3) {
-        const bool bought = player && player->isBuyDia;
+        const bool bought = player && player->Record().isBuyDia;
         Interactable(diaOneButton, !bought);
         Show(diaOneSoldOut, bought);
         if (diaOneDailyText)
@@ -346,8 +346,9 @@ void ShopManager::TouchDiamondBar() {
 
 void ShopManager::InitShopBox() {
     const PlayerInfo* player = PlayerInfo::instance;
-    const int32_t counts[] = {player ? player->goldKeyCount : 0, player ? player->rubyKeyCount : 0,
-                              player ? player->summonCard : 0};
+    const int32_t counts[] = {player ? player->Record().goldKeyCount : 0,
+                              player ? player->Record().rubyKeyCount : 0,
+                              player ? player->Record().summonCard : 0};
     const std::array<engine::Ref<engine::GameObject>, 2>* pairs[] = {&boxButtons_gold, &boxButtons_ruby,
                                                                      &boxButtons_card};
     for (size_t k = 0; k < 3; ++k) {
@@ -381,12 +382,12 @@ void ShopManager::Set_Daily_Goods() {
         if (daily_dia_remain) daily_dia_remain->text = maintenance;
         return;
     }
-    if (player && player->isDailyRuby) {
+    if (player && player->Record().isDailyRuby) {
         Interactable(daily_ruby, false);
         Show(daily_ruby_block, true);
         if (daily_ruby_remain) daily_ruby_remain->text = Text("Shop_Buy_OK");
     }
-    if (player && player->isDailyDia) {
+    if (player && player->Record().isDailyDia) {
         Interactable(daily_dia, false);
         Show(daily_dia_block, true);
         if (daily_dia_remain) daily_dia_remain->text = Text("Shop_Buy_OK");
@@ -399,13 +400,13 @@ void ShopManager::Set_Daily_Time() {
     const engine::DateTime now = ZoneNow();
     const engine::TimeSpan span = NextDailyReset(now) - now;
     const std::string label = span.TotalSeconds() < 0.0 ? std::string() : HoursMinutes(span);
-    if (!(player && player->isDailyRuby) && daily_ruby_remain) daily_ruby_remain->text = label;
-    if (!(player && player->isDailyDia) && daily_dia_remain) daily_dia_remain->text = label;
+    if (!(player && player->Record().isDailyRuby) && daily_ruby_remain) daily_ruby_remain->text = label;
+    if (!(player && player->Record().isDailyDia) && daily_dia_remain) daily_dia_remain->text = label;
 }
 
 void ShopManager::Open_Mystic_Cube() {
     PlayerInfo* player = PlayerInfo::instance;
-    if (player && player->lobby_highlight_mystic) {
+    if (player && player->Record().lobby_highlight_mystic) {
         player->SetLobbyMark(PlayerInfo::LobbyMark::Mystic, false);
         LobbyRootHooks::mysticCubeHighlight(false);
     }
@@ -497,9 +498,9 @@ void ShopManager::Set_Buy_Box(int32_t offer) {
         if (boxContentsText) boxContentsText->text = BoxContents(row->art);
         const PlayerInfo* player = PlayerInfo::instance;
         int32_t held = -1;
-        if (player && offer == 3) held = player->goldKeyCount;
-        if (player && offer == 4) held = player->rubyKeyCount;
-        if (player && offer == 13) held = player->summonCard;
+        if (player && offer == 3) held = player->Record().goldKeyCount;
+        if (player && offer == 4) held = player->Record().rubyKeyCount;
+        if (player && offer == 13) held = player->Record().summonCard;
         const bool tenShown = held >= kTenBoxes && !Flag2(24);
         Show(buy_Key_10_btn, tenShown);
         if (tenShown && goodsImage_10) goodsImage_10->sprite = icon;
@@ -546,7 +547,7 @@ void ShopManager::TouchBuyBoxButton() {
     const int32_t offer = boxIndex;
     boxIndex = -1;
     if (!player) return;
-    const int64_t ruby = player->userRuby;
+    const int64_t ruby = player->Record().userRuby;
     auto needRuby = [&](int64_t price) {
         if (ruby >= price) return true;
         RubyLack();
@@ -560,10 +561,10 @@ void ShopManager::TouchBuyBoxButton() {
             if (needRuby(kRubyBoxRuby)) BuyBox_Server(2, false);
             return;
         case 3:
-            if (player->goldKeyCount >= 1) BuyBox_Server(3, false);
+            if (player->Record().goldKeyCount >= 1) BuyBox_Server(3, false);
             return;
         case 4:
-            if (player->rubyKeyCount >= 1) BuyBox_Server(4, false);
+            if (player->Record().rubyKeyCount >= 1) BuyBox_Server(4, false);
             return;
         case 10:
             if (needRuby(kTenRubyBoxesRuby)) BuyBox10_Server();
@@ -575,10 +576,10 @@ void ShopManager::TouchBuyBoxButton() {
             if (needRuby(kTenHeroBoxesRuby)) BuyBoxHero10_Server();
             return;
         case 13:
-            if (player->summonCard >= 1) BuyBoxHero_Card_Server();
+            if (player->Record().summonCard >= 1) BuyBoxHero_Card_Server();
             return;
         case 20:
-            if (player->isBuyDia) return;
+            if (player->Record().isBuyDia) return;
             if (needRuby(kDiamondOneRuby)) BuyDiamondOne_Server();
             return;
         case 100:
@@ -595,7 +596,7 @@ void ShopManager::TouchBuyBoxButton() {
 void ShopManager::TouchBuyBoxButton(int32_t box_kind) {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    const int64_t ruby = player->userRuby;
+    const int64_t ruby = player->Record().userRuby;
     switch (box_kind) {
         case 1:
             if (ruby >= kGoldBoxRuby) return BuyBox_Server(1, false);
@@ -604,10 +605,10 @@ void ShopManager::TouchBuyBoxButton(int32_t box_kind) {
             if (ruby >= kRubyBoxRuby) return BuyBox_Server(2, true);
             return RubyLack();
         case 3:
-            if (player->goldKeyCount >= 1) BuyBox_Server(3, false);
+            if (player->Record().goldKeyCount >= 1) BuyBox_Server(3, false);
             return;
         case 4:
-            if (player->rubyKeyCount >= 1) BuyBox_Server(4, false);
+            if (player->Record().rubyKeyCount >= 1) BuyBox_Server(4, false);
             return;
         case 10:
             if (ruby >= kTenRubyBoxesRuby) return BuyBox10_Server();
@@ -629,9 +630,9 @@ void ShopManager::TouchBuyBoxButton_Key_10() {
     const int32_t offer = boxIndex;
     boxIndex = -1;
     if (!player) return;
-    if (offer == 3 && player->goldKeyCount > 9) return BuyBox10_Key_Server(false);
-    if (offer == 4 && player->rubyKeyCount > 9) return BuyBox10_Key_Server(true);
-    if (offer == 13 && player->summonCard > 9) BuyBoxHero10_Card_Server();
+    if (offer == 3 && player->Record().goldKeyCount > 9) return BuyBox10_Key_Server(false);
+    if (offer == 4 && player->Record().rubyKeyCount > 9) return BuyBox10_Key_Server(true);
+    if (offer == 13 && player->Record().summonCard > 9) BuyBoxHero10_Card_Server();
 }
 
 void ShopManager::TouchBuyBoxButton_Ads() {
@@ -681,7 +682,7 @@ void ShopManager::BuyBox_Server(int32_t kind, bool rebuy) {
             MissionDaily();
         }
     };
-    server->Buy_Box_Item(player->userID, kind, std::move(answer), SingleBoxCharge(kind));
+    server->Buy_Box_Item(player->Record().userID, kind, std::move(answer), SingleBoxCharge(kind));
 }
 
 void ShopManager::BuyBox10_Server() {
@@ -699,7 +700,7 @@ void ShopManager::BuyBox10_Server() {
         MissionWeekly();
         if (self && self->buyBoxResulPanel) self->buyBoxResulPanel->InitPanel(10, 10, 0, drawn);
     };
-    server->Buy_Box_Item_10(player->userID, std::move(answer), std::move(charge));
+    server->Buy_Box_Item_10(player->Record().userID, std::move(answer), std::move(charge));
 }
 
 void ShopManager::BuyBox10_Key_Server(bool rubyKeys) {
@@ -727,7 +728,7 @@ void ShopManager::BuyBox10_Key_Server(bool rubyKeys) {
         }
         if (self) self->InitShopBox();
     };
-    server->Buy_Box_Item_10_Key(player->userID, rubyKeys, std::move(answer), std::move(charge));
+    server->Buy_Box_Item_10_Key(player->Record().userID, rubyKeys, std::move(answer), std::move(charge));
 }
 
 // ---- hero boxes ----
@@ -738,7 +739,7 @@ void ShopManager::AfterHeroDebit(HeroDraw draw) {
     if (draw != HeroDraw::Type) return;
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    LobbyRootHooks::setCarriageRubyText(engine::Format("{0:#,##0}", player->userRuby));
+    LobbyRootHooks::setCarriageRubyText(engine::Format("{0:#,##0}", player->Record().userRuby));
 }
 
 void ShopManager::BuyBoxHero_Server() {
@@ -788,11 +789,11 @@ void ShopManager::BuyHeroSingle(HeroDraw draw, int32_t argument) {
     };
     switch (draw) {
         case HeroDraw::Ruby:
-            return server->Buy_Box_Hero(player->userID, std::move(reply), charge);
+            return server->Buy_Box_Hero(player->Record().userID, std::move(reply), charge);
         case HeroDraw::Card:
-            return server->Buy_Box_Hero_Card(player->userID, std::move(reply), charge);
+            return server->Buy_Box_Hero_Card(player->Record().userID, std::move(reply), charge);
         case HeroDraw::Pickup:
-            return server->Buy_Box_Hero_Pickup(player->userID, argument, std::move(reply), charge);
+            return server->Buy_Box_Hero_Pickup(player->Record().userID, argument, std::move(reply), charge);
         case HeroDraw::Type:
             return server->Buy_Hero_Type(argument, std::move(reply), charge);
     }
@@ -822,11 +823,12 @@ void ShopManager::BuyHeroTen(HeroDraw draw, int32_t argument) {
     };
     switch (draw) {
         case HeroDraw::Ruby:
-            return server->Buy_Box_Hero_10(player->userID, std::move(reply), charge);
+            return server->Buy_Box_Hero_10(player->Record().userID, std::move(reply), charge);
         case HeroDraw::Card:
-            return server->Buy_Box_Hero_10_Card(player->userID, std::move(reply), charge);
+            return server->Buy_Box_Hero_10_Card(player->Record().userID, std::move(reply), charge);
         case HeroDraw::Pickup:
-            return server->Buy_Box_Hero_Pickup_10(player->userID, argument, std::move(reply), charge);
+            return server->Buy_Box_Hero_Pickup_10(player->Record().userID, argument, std::move(reply),
+                                                  charge);
         case HeroDraw::Type:
             return server->Buy_Hero_Type_10(argument, std::move(reply), charge);
     }
@@ -897,7 +899,7 @@ void ShopManager::Buy_Gold_Server() {
         if (code == "NEED") return RubyLack();
         ServerError();
     };
-    server->Buy_Gold(player->userID, offer, std::move(answer), std::move(charge));
+    server->Buy_Gold(player->Record().userID, offer, std::move(answer), std::move(charge));
 }
 
 void ShopManager::TouchEnergyBar() {
@@ -932,7 +934,7 @@ void ShopManager::TouchBuyEnergyButton(int32_t way) {
     if (way == 0) {
         const PlayerInfo* player = PlayerInfo::instance;
         if (!player) return;
-        if (player->userRuby < kEnergyRuby) return RubyLack();
+        if (player->Record().userRuby < kEnergyRuby) return RubyLack();
         return BuyEnergy_Server();
     }
     AdsManager* ads = AdsManager::instance;
@@ -952,7 +954,7 @@ void ShopManager::BuyEnergy_Server() {
         PopupManager* popups = PopupManager::instance;
         if (popups && popups->energyBuyPanel) popups->energyBuyPanel->Close();
     };
-    server->Buy_Energy(player->userID, 0, std::move(answer), Charge(Currency::Rubies, kEnergyRuby));
+    server->Buy_Energy(player->Record().userID, 0, std::move(answer), Charge(Currency::Rubies, kEnergyRuby));
 }
 
 void ShopManager::BuyDiamondOne_Server() {
@@ -960,7 +962,7 @@ void ShopManager::BuyDiamondOne_Server() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     const engine::Ref<ShopManager> self(this);
-    server->Buy_Diamond_1(player->userID, [self](const std::string& code) {
+    server->Buy_Diamond_1(player->Record().userID, [self](const std::string& code) {
         if (code == "NEED") return RubyLack();
         if (code == "NO") return;
         if (code != "OK") return ServerError();
@@ -979,9 +981,9 @@ void ShopManager::BuyDiamondOne_Server() {
 engine::DateTime ShopManager::AdsEnd(int32_t box) const {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return engine::DateTime();
-    if (box == 0) return player->ads_time_gold.AddHours(kGoldAdsHours);
-    if (box == 1) return player->ads_time_ruby.AddHours(kRubyAdsHours);
-    return player->ads_time_hero.AddHours(kHeroAdsHours);
+    if (box == 0) return player->Record().ads_time_gold.AddHours(kGoldAdsHours);
+    if (box == 1) return player->Record().ads_time_ruby.AddHours(kRubyAdsHours);
+    return player->Record().ads_time_hero.AddHours(kHeroAdsHours);
 }
 
 void ShopManager::WriteAdsLabel(int32_t box, engine::TimeSpan span) {

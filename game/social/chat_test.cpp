@@ -35,7 +35,7 @@ void Log(const std::string& line) {
 }
 
 std::string Nickname() {
-    return PlayerInfo::instance ? PlayerInfo::instance->userNickname : std::string();
+    return PlayerInfo::instance ? PlayerInfo::instance->Record().userNickname : std::string();
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ void Friend_Manager::Switch_Category(int32_t type) {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     const engine::Ref<Friend_Manager> self(this);
-    server->Get_Friend_List(player->userID, type + 1, [self, type](const FriendList_Callback& info) {
+    server->Get_Friend_List(player->Record().userID, type + 1, [self, type](const FriendList_Callback& info) {
         if (!self) return;
         if (info.msg != "OK") return Notice(TextOf("Lobby_ServerError_Detail"));
         for (int32_t i = 0; i < 3; ++i) {
@@ -140,7 +140,7 @@ void Friend_Manager::Friend_Change_Status(int32_t friend_index, int32_t type, in
     if (!server || !player) return;
     const engine::Ref<Friend_Manager> self(this);
     server->Change_Friend_Status(
-        player->userID, friend_index, type, [self, type, slot](const std::string& code) {
+        player->Record().userID, friend_index, type, [self, type, slot](const std::string& code) {
             const social_rules::FriendStatusOutcome outcome = social_rules::FriendStatusNotice(code, type);
             if (*outcome.key) Notice(TextOf(outcome.key));
             if (outcome.removesCell && self) {

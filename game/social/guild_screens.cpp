@@ -186,7 +186,7 @@ bool Guild_Create_Manager::Create_Guild() {
         for (const Guild_Test_SeverData& g : warp->guild_list) next = std::max(next, g.guild_index + 1);
         record.guild_index = next;
         const PlayerInfo* player = PlayerInfo::instance;
-        record.guild_leader = player ? player->userNickname : std::string();
+        record.guild_leader = player ? player->Record().userNickname : std::string();
         record.guild_member = 1;
         record.guild_rank = kNewGuildRank;
     }

@@ -77,7 +77,7 @@ void Lobby_Info_Manager::Open_Info_Panel_Lobby() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     const engine::Ref<Lobby_Info_Manager> self(this);
-    server->Get_User_Info(player->userID, [self](const UserInfo_Callback& info) {
+    server->Get_User_Info(player->Record().userID, [self](const UserInfo_Callback& info) {
         if (!self) return;
         if (info.msg != "OK") return ServerError();
         self->Init_Slots(info, -1);
@@ -131,7 +131,7 @@ void Lobby_Info_Manager::Init_Slots(UserInfo_Callback info, int32_t friend_page)
     }
 
     // The buttons: the own profile offers the captain change only.
-    const bool own = player && info.user_index == player->userID;
+    const bool own = player && info.user_index == player->Record().userID;
     const bool fromFriends = !own && friend_page == 0;
     const bool fromRequests = !own && (friend_page == 1 || friend_page == 2);
     if (captain_btn) captain_btn->SetActive(own);
@@ -197,7 +197,7 @@ void Lobby_Info_Manager::Init_Change_Slots() {
         int32_t grade;
     };
     std::vector<Pair> pairs;
-    for (const auto& [key, hero] : player->userHeroInfo) {
+    for (const auto& [key, hero] : player->Record().userHeroInfo) {
         const auto row = data->heroInfo.find(hero.heroIdx);
         if (row == data->heroInfo.end()) continue;
         pairs.push_back({hero.heroIdx, hero.hasHero, row->second.heroGrade});
@@ -215,15 +215,15 @@ void Lobby_Info_Manager::Init_Change_Slots_Nametag() {
     const PlayerInfo* player = PlayerInfo::instance;
     const DataManager* data = DataManager::instance;
     if (!player || !data) return;
-    SetText(preview_nickname, EscapeRichText(player->userNickname));
-    Preview_NameTag(player->nametag);
+    SetText(preview_nickname, EscapeRichText(player->Record().userNickname));
+    Preview_NameTag(player->Record().nametag);
     struct Pair {
         int32_t key;
         bool owned;
         int32_t type;
     };
     std::vector<Pair> pairs;
-    for (const auto& [key, owned] : player->my_nametag) {
+    for (const auto& [key, owned] : player->Record().my_nametag) {
         const auto row = data->nameTagInfo.find(key);
         if (row == data->nameTagInfo.end()) continue;
         pairs.push_back({key, owned, row->second.nametag_type});
@@ -233,7 +233,8 @@ void Lobby_Info_Manager::Init_Change_Slots_Nametag() {
     });
     for (size_t i = 0; i < nametag_change_slots.size() && i < pairs.size(); ++i) {
         if (nametag_change_slots[i])
-            nametag_change_slots[i]->Init_Slot(pairs[i].key, pairs[i].owned, pairs[i].key == player->nametag);
+            nametag_change_slots[i]->Init_Slot(pairs[i].key, pairs[i].owned,
+                                               pairs[i].key == player->Record().nametag);
     }
 }
 
@@ -244,30 +245,32 @@ bool Lobby_Info_Manager::Change_Captain_Hero(int32_t hero_index) {
     const ::userHeroInfo* hero = player->Hero(hero_index - 1);
     if (!hero || !hero->hasHero) return false;
     const engine::Ref<Lobby_Info_Manager> self(this);
-    server->Change_Captain_Hero(player->userID, hero_index, [self, hero_index](const std::string& code) {
-        PlayerInfo* record = PlayerInfo::instance;
-        if (code != "OK" || !record) return ServerError();
-        const ::userHeroInfo* owned = record->Hero(hero_index - 1);
-        const int32_t skin = owned ? owned->heroSkin : -1;
-        record->SetCaptainHero(hero_index);
-        if (!self) return;
-        const DataManager* data = DataManager::instance;
-        if (data) {
-            const auto row = data->heroInfo.find(hero_index - 1);
-            const std::string last = row != data->heroInfo.end() ? row->second.heroLastName : std::string();
-            std::string first = row != data->heroInfo.end() ? row->second.heroFirstName : std::string();
-            if (skin >= 0) {
-                const auto s = data->heroSkinInfo.find(skin);
-                first = s != data->heroSkinInfo.end() ? s->second.skinName : std::string();
+    server->Change_Captain_Hero(
+        player->Record().userID, hero_index, [self, hero_index](const std::string& code) {
+            PlayerInfo* record = PlayerInfo::instance;
+            if (code != "OK" || !record) return ServerError();
+            const ::userHeroInfo* owned = record->Hero(hero_index - 1);
+            const int32_t skin = owned ? owned->heroSkin : -1;
+            record->SetCaptainHero(hero_index);
+            if (!self) return;
+            const DataManager* data = DataManager::instance;
+            if (data) {
+                const auto row = data->heroInfo.find(hero_index - 1);
+                const std::string last =
+                    row != data->heroInfo.end() ? row->second.heroLastName : std::string();
+                std::string first = row != data->heroInfo.end() ? row->second.heroFirstName : std::string();
+                if (skin >= 0) {
+                    const auto s = data->heroSkinInfo.find(skin);
+                    first = s != data->heroSkinInfo.end() ? s->second.skinName : std::string();
+                }
+                SetText(self->info_captain_text, EscapeRichText(first + " " + last));
             }
-            SetText(self->info_captain_text, EscapeRichText(first + " " + last));
-        }
-        if (self->info_captain_image)
-            self->info_captain_image->sprite =
-                skin >= 0 ? AtlasManager::Find(13, skin) : AtlasManager::Find(6, hero_index - 1);
-        if (self->onCaptainChanged) self->onCaptainChanged(hero_index, skin);
-        if (self->change_panel) self->change_panel->Close();
-    });
+            if (self->info_captain_image)
+                self->info_captain_image->sprite =
+                    skin >= 0 ? AtlasManager::Find(13, skin) : AtlasManager::Find(6, hero_index - 1);
+            if (self->onCaptainChanged) self->onCaptainChanged(hero_index, skin);
+            if (self->change_panel) self->change_panel->Close();
+        });
     return true;
 }
 
@@ -300,8 +303,8 @@ void Lobby_Info_Manager::Preview_NameTag(int32_t nametag_index) {
     preview_nametag_index = nametag_index;
     bool owned = false;
     if (player) {
-        const auto it = player->my_nametag.find(nametag_index);
-        owned = it != player->my_nametag.end() && it->second;
+        const auto it = player->Record().my_nametag.find(nametag_index);
+        owned = it != player->Record().my_nametag.end() && it->second;
     }
     if (nametag_change_btn) nametag_change_btn->interactable = owned;
 }
@@ -309,7 +312,7 @@ void Lobby_Info_Manager::Preview_NameTag(int32_t nametag_index) {
 void Lobby_Info_Manager::Change_Captain_NameTag() {
     const PlayerInfo* player = PlayerInfo::instance;
     ServerFunctionGameSocial* server = ServerFunctionGameSocial::Running();
-    if (!player || !server || preview_nametag_index == player->nametag) return;
+    if (!player || !server || preview_nametag_index == player->Record().nametag) return;
     const engine::Ref<Lobby_Info_Manager> self(this);
     const int32_t tag = preview_nametag_index;
     server->Change_Captain_Nametag(tag + 1, [self, tag](const std::string& code) {
@@ -335,7 +338,7 @@ void Lobby_Info_Manager::Open_Info_Panel_Lobby_Tutorial() {
     profileFilled = true;
     if (!server || !player) return;
     const engine::Ref<Lobby_Info_Manager> self(this);
-    server->Get_User_Info(player->userID, [self](const UserInfo_Callback& info) {
+    server->Get_User_Info(player->Record().userID, [self](const UserInfo_Callback& info) {
         if (self && info.msg == "OK") self->Init_Slots(info, -1);
     });
 }

@@ -94,7 +94,7 @@ void PVP_Ranker_Manager::Load_Ranker(int32_t page) {
         return;
     }
     const engine::Ref<PVP_Ranker_Manager> self(this);
-    server->PVP_Load_Ranking(player->userID, account->pvp_season, page,
+    server->PVP_Load_Ranking(player->Record().userID, account->pvp_season, page,
                              [self, page](const std::string& code) {
                                  PVP_Ranker_Manager* list = self.get();
                                  if (!list) return;
@@ -129,7 +129,8 @@ void PVP_Ranking_Panel::Init_Ranking_Panel(const Ranking_PVP_Load_Output& row) {
                              tower ? tower->ranking_panel_image : kNone, rank_image.get(), rank_text.get(),
                              rank_panel.get());
     const PlayerInfo* player = PlayerInfo::instance;
-    info_nametag = player && row.user_index == player->userID ? player->nametag : row.pvp_nametag;
+    info_nametag =
+        player && row.user_index == player->Record().userID ? player->Record().nametag : row.pvp_nametag;
     if (nametag) nametag->sprite = AtlasManager::Find(ranking_rows::kNametagAtlas, info_nametag);
 }
 

@@ -93,7 +93,7 @@ int32_t Raid_Manager::StrongestHero(const Ranking_Raid_Load_Output& record) {
 
 void Raid_Manager::Open_Raid_Panel2() {
     const PlayerInfo* player = PlayerInfo::instance;
-    if (!player || player->chapter_clear <= kRaidChapter) {
+    if (!player || player->Record().chapter_clear <= kRaidChapter) {
         ChapterNotice();
         return;
     }
@@ -125,9 +125,10 @@ void Raid_Manager::Set_Ready_Category(int32_t type) {
     }
     // Entries left: one free entry a day plus the season pass's extra entry.
     const PlayerInfo* player = PlayerInfo::instance;
-    if (remain_text && player && type >= 0 && type < static_cast<int32_t>(player->raidModeCounts.size())) {
-        const int32_t used = player->raidModeCounts[static_cast<size_t>(type)];
-        const bool extraSpent = player->seasonPass_daily_raid;
+    if (remain_text && player && type >= 0 &&
+        type < static_cast<int32_t>(player->Record().raidModeCounts.size())) {
+        const int32_t used = player->Record().raidModeCounts[static_cast<size_t>(type)];
+        const bool extraSpent = player->Record().seasonPass_daily_raid;
         if (used <= 0) {
             remain_text->text = engine::Format(ranking_rows::Text("Event_Start_Remain"), extraSpent ? 1 : 2);
         } else if (used <= 2) {
@@ -143,7 +144,7 @@ void Raid_Manager::Set_Ready_Category(int32_t type) {
 void Raid_Manager::Open_Raid_Panel() {
     if (RaidClosed()) return;
     const PlayerInfo* player = PlayerInfo::instance;
-    if (player && player->chapter_clear > kRaidChapter) {
+    if (player && player->Record().chapter_clear > kRaidChapter) {
         if (characterSelectRaid) characterSelectRaid(raid_type);
         return;
     }
@@ -153,7 +154,7 @@ void Raid_Manager::Open_Raid_Panel() {
 void Raid_Manager::FillOwnRow(Raid_Ranking_Panel* row, int32_t type) {
     PlayerInfo* player = PlayerInfo::instance;
     if (!row || !player || type < 0 || type >= kTypes) return;
-    const auto& own = player->my_ranking_raid[static_cast<size_t>(type)];
+    const auto& own = player->Record().my_ranking_raid[static_cast<size_t>(type)];
     // The player's own row shows only with a place to show.
     row->gameObject()->SetActive(own.has_value());
     if (!own) return;
@@ -175,7 +176,7 @@ void Raid_Manager::LoadMyRaidRanking(int32_t type) {
     if (!server || !player || loadingMine[t]) return;
     loadingMine[t] = true;
     const engine::Ref<Raid_Manager> self(this);
-    server->Ranking_Raid_Load_My(player->userID, type, [self, type, t](const std::string& code) {
+    server->Ranking_Raid_Load_My(player->Record().userID, type, [self, type, t](const std::string& code) {
         Raid_Manager* screen = self.get();
         if (!screen) return;
         screen->loadingMine[t] = false;
@@ -236,7 +237,7 @@ void Raid_Manager::Load_Ranker(int32_t page) {
         return;
     }
     const engine::Ref<Raid_Manager> self(this);
-    const int32_t user = player->userID;
+    const int32_t user = player->Record().userID;
     server->Ranking_Raid_Load(user, type, page, [self, type, page, user](const std::string& code) {
         Raid_Manager* screen = self.get();
         if (!screen) return;
@@ -355,7 +356,7 @@ void Raid_Manager::Open_Raid_Reward() {
 void Raid_Manager::Open_Raid_Shop() {
     ScrollTop(shop_content.get());
     const PlayerInfo* player = PlayerInfo::instance;
-    if (my_raid_token && player) my_raid_token->text = std::to_string(player->userRaidToken);
+    if (my_raid_token && player) my_raid_token->text = std::to_string(player->Record().userRaidToken);
     if (raid_shop_panel) raid_shop_panel->Open();
 }
 
@@ -452,19 +453,19 @@ void Raid_Shop_Manager::Buy_Raid_Shop(int32_t idx) {
     PlayerInfo* player = PlayerInfo::instance;
     ServerFunctionGameRankings* server = ServerFunctionGameRankings::Running();
     if (!player || !server) return;
-    if (player->userRaidToken < Price(idx)) {
+    if (player->Record().userRaidToken < Price(idx)) {
         ranking_rows::Notice(ranking_rows::Text("Lobby_Honor_Token_Lack"));
         return;
     }
     const engine::Ref<Raid_Shop_Manager> self(this);
-    server->Ranking_Raid_Shop(player->userID, idx, [self, idx](const RaidShopReply& reply) {
+    server->Ranking_Raid_Shop(player->Record().userID, idx, [self, idx](const RaidShopReply& reply) {
         Raid_Shop_Manager* shop = self.get();
         if (!shop) return;
         const std::string& code = reply.msg;
         if (code == "OK") {
             const PlayerInfo* record = PlayerInfo::instance;
             if (shop->my_raid_token && record)
-                shop->my_raid_token->text = std::to_string(record->userRaidToken);
+                shop->my_raid_token->text = std::to_string(record->Record().userRaidToken);
             // The popup's hero-token row shows the hero the reply credited.
             RefreshHooks::openRewardPanel(3, idx, reply.raid_shop_token);
         } else if (code == "NO") {

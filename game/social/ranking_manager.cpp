@@ -118,7 +118,7 @@ void Ranking_Manager::Show_Rank_Category(int32_t category) {
     }
     const PlayerInfo* player = PlayerInfo::instance;
     if (player && category >= 1 && category <= kCategories) {
-        const auto& own = player->my_ranking[static_cast<size_t>(category - 1)];
+        const auto& own = player->Record().my_ranking[static_cast<size_t>(category - 1)];
         // The player's own row shows only with a place to show.
         if (myRankingPanel) myRankingPanel->gameObject()->SetActive(own.has_value());
         if (own && myRankingPanel) myRankingPanel->Init_Ranking_Panel(*own);
@@ -157,16 +157,17 @@ void Ranking_Manager::Load_Ranker(int32_t category, int32_t page) {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     const engine::Ref<Ranking_Manager> self(this);
-    server->Ranking_Top_Load(player->userID, category, page, [self, category, page](const std::string& code) {
-        Ranking_Manager* screen = self.get();
-        if (!screen) return;
-        if (code == "OK") {
-            screen->ShowPage(category, page);
-            screen->LoadMyTopRanking();
-        } else if (code != "NO") {
-            ranking_rows::Notice(ranking_rows::Text("Lobby_ServerError_Detail"));
-        }
-    });
+    server->Ranking_Top_Load(player->Record().userID, category, page,
+                             [self, category, page](const std::string& code) {
+                                 Ranking_Manager* screen = self.get();
+                                 if (!screen) return;
+                                 if (code == "OK") {
+                                     screen->ShowPage(category, page);
+                                     screen->LoadMyTopRanking();
+                                 } else if (code != "NO") {
+                                     ranking_rows::Notice(ranking_rows::Text("Lobby_ServerError_Detail"));
+                                 }
+                             });
 }
 
 void Ranking_Manager::Next_Ranker() {
@@ -278,7 +279,7 @@ void Ranking_Manager::LoadMyTopRanking() {
     if (!server || !player) return;
     isLoadingMine = true;
     const engine::Ref<Ranking_Manager> self(this);
-    server->Ranking_Top_Load_My(player->userID, [self](const std::string& code) {
+    server->Ranking_Top_Load_My(player->Record().userID, [self](const std::string& code) {
         Ranking_Manager* screen = self.get();
         if (!screen) return;
         screen->isLoadingMine = false;

@@ -41,8 +41,8 @@ void Ranking_Panel::Init_Ranking_Panel(const Ranking_Top_Load_Output& ranker_inf
                              rank_panel.get());
 
     const PlayerInfo* player = PlayerInfo::instance;
-    info_nametag =
-        player && ranker_info.user_index == player->userID ? player->nametag : ranker_info.top_nametag;
+    info_nametag = player && ranker_info.user_index == player->Record().userID ? player->Record().nametag
+                                                                               : ranker_info.top_nametag;
     if (nametag) nametag->sprite = AtlasManager::Find(ranking_rows::kNametagAtlas, info_nametag);
 }
 

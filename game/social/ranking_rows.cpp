@@ -66,8 +66,11 @@ void ApplyPlace(int32_t place, const std::vector<std::shared_ptr<engine::Sprite>
                 const std::vector<std::shared_ptr<engine::Sprite>>& backgrounds, engine::Image* rankImage,
                 engine::Text* rankText, engine::Image* rankPanel) {
     const PlaceStyle style = StyleOf(place);
-    // The number is written even under a medal, so that the label always tells the row's place.
-    if (rankText) rankText->text = std::to_string(place);
+    // The number is written even under a medal, so that the label always tells the row's place. A row
+    // without a place (none yet, or the backend's 0 or its highest number for none) reads "-", as the
+    // profile shows it, rather than a number that looks like a place.
+    const bool placed = place > 0 && place < kUnranked;
+    if (rankText) rankText->text = placed ? std::to_string(place) : "-";
     if (style.medal >= 0) {
         if (rankText) rankText->gameObject()->SetActive(false);
         if (rankImage) {

@@ -133,7 +133,7 @@ void GameManager::Awake() {
     if (modes) modes->gameMode = GameMode::Normal;
     PlayerInfo* player = PlayerInfo::instance;
     DataManager* data = DataManager::instance;
-    const int32_t selected = player ? player->selectedChapterIdx : 0;
+    const int32_t selected = player ? player->Record().selectedChapterIdx : 0;
     const int32_t key = (selected / 100) * 5 + (selected % 100) / 20;
     if (data) {
         auto found = data->stageInfo.find(key);
@@ -156,13 +156,13 @@ void GameManager::Awake() {
         killEnemyCount = 0;
         chapterIdx = selected / 100;
         chapterStage = (selected % 100) / 20;
-        chapterDifficulty = player ? player->selectedChapterDifficulty : 0;
+        chapterDifficulty = player ? player->Record().selectedChapterDifficulty : 0;
         InGameSaveManager::SaveStartInfo(*this);
     }
     if (chapterDifficulty == 1) ApplyHellFactors(chapterInfo);
 
     // The hero.
-    const userHeroInfo* heroInfo = player ? player->Hero(player->currentHeroIdx) : nullptr;
+    const userHeroInfo* heroInfo = player ? player->Hero(player->Record().currentHeroIdx) : nullptr;
     const bool skin = heroInfo && heroInfo->heroSkin >= 0;
     PlaceRecordHero(engine::Vector3(0.0f, 0.0f, 9.0f));
     gameState = GameState::Loading;
@@ -171,8 +171,8 @@ void GameManager::Awake() {
     SetUltimateButtonImage();
     // The level bar's portrait: the hero's, or its skin's.
     if (levelHeroImage && heroInfo) {
-        levelHeroImage->sprite =
-            skin ? AtlasManager::Find(13, heroInfo->heroSkin) : AtlasManager::Find(6, player->currentHeroIdx);
+        levelHeroImage->sprite = skin ? AtlasManager::Find(13, heroInfo->heroSkin)
+                                      : AtlasManager::Find(6, player->Record().currentHeroIdx);
     }
     itemDropPercent = 1.0f;
     healingBallDropRate = 1;
@@ -183,7 +183,7 @@ void GameManager::Awake() {
 
 void GameManager::SetUltimateButtonImage() {
     const PlayerInfo* player = PlayerInfo::instance;
-    const int32_t weapon = player ? player->playerWeaponType : 0;
+    const int32_t weapon = player ? player->Record().playerWeaponType : 0;
     engine::Image* image = joystick ? joystick->ultimateImage.get() : nullptr;
     if (!image || weapon < 1 || static_cast<size_t>(weapon) > ultimateImages.size()) return;
     image->sprite = ultimateImages[static_cast<size_t>(weapon - 1)];
@@ -214,7 +214,7 @@ void GameManager::ShowPlayerHpBar() {
 bool GameManager::PlaceRecordHero(const engine::Vector3& at) {
     const PlayerInfo* player = PlayerInfo::instance;
     const DataManager* data = DataManager::instance;
-    const userHeroInfo* heroInfo = player ? player->Hero(player->currentHeroIdx) : nullptr;
+    const userHeroInfo* heroInfo = player ? player->Hero(player->Record().currentHeroIdx) : nullptr;
     const bool skin = heroInfo && heroInfo->heroSkin >= 0;
     LoadHeroPrefab(skin);
     if (!heroPrefab) return false;
@@ -229,7 +229,7 @@ bool GameManager::PlaceRecordHero(const engine::Vector3& at) {
 
 void GameManager::LoadHeroPrefab(bool _isSkin) {
     PlayerInfo* player = PlayerInfo::instance;
-    const int32_t heroIdx = player ? player->currentHeroIdx : 0;
+    const int32_t heroIdx = player ? player->Record().currentHeroIdx : 0;
     std::string path = "Stage/HeroPrefab/" + std::to_string(heroIdx);
     if (_isSkin && player && DataManager::instance) {
         const userHeroInfo* info = player->Hero(heroIdx);
@@ -332,12 +332,12 @@ void GameManager::SendStartRequest() {
         return;
     }
     engine::Ref<GameManager> self(this);
-    if (player->tutorial_index >= 6) {
-        server->Game_Start(player->userID, 0, [self](const std::string& code) {
+    if (player->Record().tutorial_index >= 6) {
+        server->Game_Start(player->Record().userID, 0, [self](const std::string& code) {
             if (!self) return;
             PlayerInfo* p = PlayerInfo::instance;
             if (code == "OK") {
-                if (p && p->userEnergy >= 15 && p->userEnergy <= 19)
+                if (p && p->Record().userEnergy >= 15 && p->Record().userEnergy <= 19)
                     p->SetCountStartTime(RewardGrant::ServerNow());
                 self->FinishLoading();
             } else {
@@ -346,8 +346,8 @@ void GameManager::SendStartRequest() {
                 if (ScenesManager::instance) ScenesManager::instance->StartEndLoadingError();
             }
         });
-    } else if (player->tutorial_index == 1) {
-        account->Tutorial_Save(player->userID, 2, 0, [self](const std::string&) {
+    } else if (player->Record().tutorial_index == 1) {
+        account->Tutorial_Save(player->Record().userID, 2, 0, [self](const std::string&) {
             if (PlayerInfo::instance) PlayerInfo::instance->SetTutorialIndex(2);
             if (self) self->FinishLoading();
         });
@@ -400,7 +400,8 @@ void GameManager::LoadBossStage() {
     bossStageInfos[0] = stage;
     // Boss scaling by the stage's place in the game.
     PlayerInfo* player = PlayerInfo::instance;
-    const int32_t selected = player ? player->selectedChapterIdx : chapterIdx * 100 + chapterStage * 20;
+    const int32_t selected =
+        player ? player->Record().selectedChapterIdx : chapterIdx * 100 + chapterStage * 20;
     const int32_t n = (selected / 100) * 5 + (selected % 100) / 20;
     const bool firstStage = chapterIdx == 0 && chapterStage == 0;
     for (const auto& enemy : stage->enemyList) {
@@ -517,8 +518,8 @@ void GameManager::MoveToNextStage() {
     PlayerInfo* player = PlayerInfo::instance;
     PlayerStatus* status = PlayerStatus::instance;
     if (player && status) {
-        if (player->currentHeroIdx == 7) status->ResetHarpyPassive();
-        if (player->currentHeroIdx == 4) status->ResetDarkElfPassive();
+        if (player->Record().currentHeroIdx == 7) status->ResetHarpyPassive();
+        if (player->Record().currentHeroIdx == 4) status->ResetDarkElfPassive();
     }
     StopCoroutine(transition_);
     transition_ = StartCoroutine(MoveToNextStageCoroutine());
@@ -530,7 +531,7 @@ engine::Routine GameManager::MoveToNextStageCoroutine() {
     // The hero stops at the gate: no target, standing still, and a held stick walks it no further.
     if (playerController) {
         playerController->canMove = false;
-        if (PlayerInfo::instance && PlayerInfo::instance->playerAttackType == 1)
+        if (PlayerInfo::instance && PlayerInfo::instance->Record().playerAttackType == 1)
             playerController->EndJumpAttack();
         playerController->target = nullptr;
     }
@@ -561,7 +562,7 @@ engine::Routine GameManager::MoveToNextStageCoroutine() {
     if (SkillManager::instance) SkillManager::instance->OnElementalTrail();
     // Hero 20's running active weakens the entered room's enemies, the boss room's included.
     if (PlaysRoomEntryPassives() && playerController && playerController->isOnHeroActive &&
-        PlayerInfo::instance && PlayerInfo::instance->currentHeroIdx == 20)
+        PlayerInfo::instance && PlayerInfo::instance->Record().currentHeroIdx == 20)
         playerController->OnHeroActive20Debuff();
     while (alpha > 0.0f) {
         alpha -= 3.0f * engine::Time::deltaTime();
@@ -574,7 +575,8 @@ engine::Routine GameManager::MoveToNextStageCoroutine() {
     if (fadePanel) fadePanel->SetActive(false);
     gameState = GameState::Start;
     if (PlayerStatus* status = PlayerStatus::instance) {
-        if (PlayerInfo::instance && PlayerInfo::instance->playerWeaponType == 3) status->BowPassive();
+        if (PlayerInfo::instance && PlayerInfo::instance->Record().playerWeaponType == 3)
+            status->BowPassive();
         // Hero 13 wearing skin 22: a marking pass as the room starts.
         if (PlaysRoomEntryPassives()) status->HeroSkin22();
         status->ResetAttackCount18();
@@ -733,7 +735,7 @@ void GameManager::MoveToBossStage() {
 
 bool GameManager::BossStoryProgress() const {
     const PlayerInfo* player = PlayerInfo::instance;
-    const int32_t progress = player ? player->chapter_clear : 0;
+    const int32_t progress = player ? player->Record().chapter_clear : 0;
     const int32_t c = chapterIdx;
     return progress / 100 == c && progress % 100 >= 80 && progress < c * 100 + 100;
 }
@@ -885,8 +887,8 @@ void GameManager::BeginRoomClear() {
     PlayerInfo* player = PlayerInfo::instance;
     PlayerStatus* status = PlayerStatus::instance;
     if (player && status) {
-        if (player->currentHeroIdx == 5) status->HeroPassive5();
-        if (player->currentHeroIdx == 2) {
+        if (player->Record().currentHeroIdx == 5) status->HeroPassive5();
+        if (player->Record().currentHeroIdx == 2) {
             status->OffHeroPassiveEffect();
             status->OnHeroPassiveEffect();
         }
@@ -1006,7 +1008,7 @@ GameManager::ExpBallValue GameManager::ExpBallValueOf(bool isBoss, bool first, b
 
 void GameManager::DropItem(const engine::Vector3& _pos) {
     PlayerInfo* player = PlayerInfo::instance;
-    if (!player || player->tutorial_index < 7) return;
+    if (!player || player->Record().tutorial_index < 7) return;
     const float r = engine::Random::Range(0.0f, 100.0f);
     const int32_t kind = DropKindOfRoll(r, itemDropPercent, chapterInfo, acquiredItem);
     int32_t type = 0;
@@ -1290,7 +1292,7 @@ void GameManager::OnRubyResurrectionPanel() {
     const PlayerInfo* player = PlayerInfo::instance;
     bool offerAd = AdsManager::instance && AdsManager::instance->Check_Ads_Available() &&
                    currentStage >= 21 && currentStage <= 39;
-    if (offerAd && player && player->userLevel >= 10) offerAd = engine::Random::Range(0, 100) <= 49;
+    if (offerAd && player && player->Record().userLevel >= 10) offerAd = engine::Random::Range(0, 100) <= 49;
     const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     const bool adButton = server && server->serverFlags_2.size() > 12 && server->serverFlags_2[12];
     if (resurrectionBtn_Free) resurrectionBtn_Free->SetActive(offerAd && !adButton);
@@ -1372,7 +1374,7 @@ void GameManager::CarryOutRevive() {
             break;
         default: {
             const PlayerInfo* player = PlayerInfo::instance;
-            if (!player || player->userRuby < kRevivePrice) {
+            if (!player || player->Record().userRuby < kRevivePrice) {
                 if (ruby_need) ruby_need->SetActive(true);
                 Endgogo();
             } else {
@@ -1428,7 +1430,7 @@ void GameManager::RubyResurrection_Server() {
         answer("ERROR");
         return;
     }
-    server->Buy_Resurrection_2(player->userID, randomSeed_Server, answer);
+    server->Buy_Resurrection_2(player->Record().userID, randomSeed_Server, answer);
 }
 
 void GameManager::TouchRubyButton() {

@@ -48,7 +48,7 @@ void GameManager::CanResetSkill() {
     AllowPause(false);
     if (SkillManager::instance) SkillManager::instance->EndSelect();
     const PlayerInfo* player = PlayerInfo::instance;
-    if (!canResetSkill || !player || player->skill_reset_ticket <= 0) {
+    if (!canResetSkill || !player || player->Record().skill_reset_ticket <= 0) {
         AllowPause(true);
         UnlockChoice();
         return;
@@ -110,7 +110,7 @@ void GameManager::UseSkillReset_Server() {
         // The backend took the ticket: the count follows it even if the choice closed meanwhile.
         if (PlayerInfo* player = PlayerInfo::instance)
             player->SetCount(PlayerInfo::Count::SkillResetTickets,
-                             std::max(player->skill_reset_ticket - 1, 0));
+                             std::max(player->Record().skill_reset_ticket - 1, 0));
         if (!self->canResetSkill) return;
         if (SkillManager::instance) SkillManager::instance->EndSelect();
         if (UIManager::instance) UIManager::instance->ResetSkill();

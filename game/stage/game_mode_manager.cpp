@@ -80,8 +80,8 @@ void GameModeManager::ChapterStageArrival() {
     ScenesManager* scenes = ScenesManager::instance;
     const bool fromLobby = scenes && scenes->preSceneIdx == ScenesManager::kLobby;
     const bool openingStory = game && player && fromLobby && game->currentStage == 0 &&
-                              player->chapter_clear <= chapter * 100 &&
-                              chapter == player->chapter_clear / 100 &&
+                              player->Record().chapter_clear <= chapter * 100 &&
+                              chapter == player->Record().chapter_clear / 100 &&
                               engine::PlayerPrefs::GetInt("LocalStoryIdx", 0) < chapter * 2 + 1;
     if (openingStory && UIManager::instance) {
         UIManager::instance->OnStoryPanel(0);

@@ -90,16 +90,16 @@ void InGameSaveManager::SaveStartInfo(const GameManager& game) {
     PlayerPrefs::SetInt("HasInGameData", 1);
     PlayerPrefs::SetInt("IsOnStartSkillPanle", 0);
     PlayerPrefs::SetInt("GameMode", 0);
-    PlayerPrefs::SetInt("HeroIdx", player ? player->currentHeroIdx : 0);
+    PlayerPrefs::SetInt("HeroIdx", player ? player->Record().currentHeroIdx : 0);
     PlayerPrefs::SetInt("PlayerCurrentHp",
                         player ? player->CalcInGamePlayerMaxHp(PlayerStatus::RunStats()) : 1);
     PlayerPrefs::SetInt("ChapterIdx", game.chapterIdx);
     PlayerPrefs::SetInt("StageIdx", 0);
     PlayerPrefs::SetInt("ChapterDifficulty", game.chapterDifficulty);
     PlayerPrefs::SetInt("ChapterStage", game.chapterStage);
-    PlayerPrefs::SetInt("PlayerWeaponType", player ? player->playerWeaponType : 0);
+    PlayerPrefs::SetInt("PlayerWeaponType", player ? player->Record().playerWeaponType : 0);
     PlayerPrefs::SetString("RandomStageIdx", "");
-    SaveHeroSwitch(player ? player->currentHeroIdx : -1);
+    SaveHeroSwitch(player ? player->Record().currentHeroIdx : -1);
     PlayerPrefs::Save();
 }
 
@@ -109,18 +109,18 @@ void InGameSaveManager::SaveStartInfo_Event(const GameManager& game, const std::
     PlayerInfo* player = PlayerInfo::instance;
     PlayerPrefs::SetInt("HasInGameData", 1);
     PlayerPrefs::SetInt("IsOnStartSkillPanle", 0);
-    PlayerPrefs::SetInt("GameMode", player ? player->selectedGameMode : 1);
-    PlayerPrefs::SetInt("EventDifficulty", player ? player->selectedEventDifficulty : 0);
+    PlayerPrefs::SetInt("GameMode", player ? player->Record().selectedGameMode : 1);
+    PlayerPrefs::SetInt("EventDifficulty", player ? player->Record().selectedEventDifficulty : 0);
     PlayerPrefs::SetInt("ChapterIdx", game.chapterIdx);
-    PlayerPrefs::SetInt("HeroIdx", player ? player->currentHeroIdx : 0);
+    PlayerPrefs::SetInt("HeroIdx", player ? player->Record().currentHeroIdx : 0);
     PlayerPrefs::SetInt("PlayerCurrentHp",
                         player ? player->CalcInGamePlayerMaxHp(PlayerStatus::RunStats()) : 1);
     PlayerPrefs::SetInt("StageIdx", 0);
-    PlayerPrefs::SetInt("PlayerWeaponType", player ? player->playerWeaponType : 0);
+    PlayerPrefs::SetInt("PlayerWeaponType", player ? player->Record().playerWeaponType : 0);
     std::string list;
     for (const int32_t b : bossIdx) list += std::to_string(b) + splitS;
     PlayerPrefs::SetString("BossStageIdx", list);
-    SaveHeroSwitch(player ? player->currentHeroIdx : -1);
+    SaveHeroSwitch(player ? player->Record().currentHeroIdx : -1);
     PlayerPrefs::Save();
 }
 
@@ -135,7 +135,7 @@ void InGameSaveManager::SaveClearStage() {
         PlayerPrefs::SetInt("CurrentExp", hero->currentExp);
         PlayerPrefs::SetInt("PlayerCurrentHp", hero->myCurrentHp);
         // Hero 8's kill stacks go on with a resumed run.
-        if (PlayerInfo::instance && PlayerInfo::instance->currentHeroIdx == 8)
+        if (PlayerInfo::instance && PlayerInfo::instance->Record().currentHeroIdx == 8)
             PlayerPrefs::SetInt("Passive8", hero->succubusPassive);
     }
     if (game->currentStage != 0) PlayerPrefs::SetInt("StageIdx", game->currentStage);
@@ -266,11 +266,11 @@ void LoadGoodsScrollsItemsKills(GameManager& game) {
 void InGameSaveManager::LoadInGameDataGameManager(GameManager& game) {
     if (!ModeSaves()) return;
     if (PlayerInfo* player = PlayerInfo::instance) {
-        player->SelectHero(ReadInt("HeroIdx", player->currentHeroIdx, 0, 99));
-        player->SetWeaponType(ReadInt("PlayerWeaponType", player->playerWeaponType, -1, 6));
+        player->SelectHero(ReadInt("HeroIdx", player->Record().currentHeroIdx, 0, 99));
+        player->SetWeaponType(ReadInt("PlayerWeaponType", player->Record().playerWeaponType, -1, 6));
         // The attack kind follows the run's weapon: a run started with the hero's own weapon kind (a
         // hero with no weapon worn) would otherwise resume with no attack at all.
-        if (player->playerWeaponType >= 1) player->SetPlayerAttackType();
+        if (player->Record().playerWeaponType >= 1) player->SetPlayerAttackType();
     }
     game.chapterIdx = ReadInt("ChapterIdx", 0, 0, 7);
     // 1 hell, else normal: a value that is neither reads as absent.
@@ -286,11 +286,11 @@ void InGameSaveManager::LoadInGameDataGameManager(GameManager& game) {
 void InGameSaveManager::LoadInGameDataGameManager_Event(GameManager& game, std::vector<int32_t>& bossIdx) {
     if (!ModeSaves()) return;
     if (PlayerInfo* player = PlayerInfo::instance) {
-        player->SelectHero(ReadInt("HeroIdx", player->currentHeroIdx, 0, 99));
-        player->SetWeaponType(ReadInt("PlayerWeaponType", player->playerWeaponType, -1, 6));
+        player->SelectHero(ReadInt("HeroIdx", player->Record().currentHeroIdx, 0, 99));
+        player->SetWeaponType(ReadInt("PlayerWeaponType", player->Record().playerWeaponType, -1, 6));
         // The attack kind follows the run's weapon: a run started with the hero's own weapon kind (a
         // hero with no weapon worn) would otherwise resume with no attack at all.
-        if (player->playerWeaponType >= 1) player->SetPlayerAttackType();
+        if (player->Record().playerWeaponType >= 1) player->SetPlayerAttackType();
     }
     game.chapterIdx = ReadInt("ChapterIdx", 0, 0, 7);
     game.tempAcquiredGoods[9] = ReadInt("Gold", 0, 0, kMaxCount);

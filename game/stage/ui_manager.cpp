@@ -525,8 +525,8 @@ void UIManager::OnGameResultPanel(bool _isRuby) {
     OnUIPanel = true;
     GameManager* game = Game();
     const PlayerInfo* player = PlayerInfo::instance;
-    calcUserLevel = player ? player->userLevel : 0;
-    calcUserExp = player ? player->userExp : 0;
+    calcUserLevel = player ? player->Record().userLevel : 0;
+    calcUserExp = player ? player->Record().userExp : 0;
     caclUserGold = game ? game->GetTempAcquiredGoods(9) : 0;
     const bool cleared = game && game->gameState == GameState::Clear;
     const int32_t rooms = game ? game->ResultRooms(cleared) : 0;
@@ -542,7 +542,7 @@ void UIManager::OnGameResultPanel(bool _isRuby) {
         if (mode == GameMode::Normal && game && gameResultChapterText)
             gameResultChapterText->text = std::to_string(game->chapterStage + 1);
     }
-    tempSnowCount = player ? player->special_token_daily : 0;
+    tempSnowCount = player ? player->Record().special_token_daily : 0;
     result_ = StartCoroutine(GameResultSequence(_isRuby));
 }
 
@@ -601,7 +601,7 @@ engine::Routine UIManager::LevelAnimation() {
     GameManager* game = Game();
     const PlayerInfo* player = PlayerInfo::instance;
     int64_t gained = game ? game->GetTempAcquiredGoods(10) : 0;
-    if (player && player->tutorial_index <= 4) gained = 200;
+    if (player && player->Record().tutorial_index <= 4) gained = 200;
     auto fill = [this] { return gameResultLevelSlider ? gameResultLevelSlider->fillAmount() : 1.0f; };
     auto setFill = [this](float f) {
         if (gameResultLevelSlider) gameResultLevelSlider->SetFillAmount(f);
@@ -623,7 +623,7 @@ engine::Routine UIManager::LevelAnimation() {
     const int32_t need = LevelNeed(calcUserLevel);
     const float target =
         need > 0 ? static_cast<float>(calcUserExp + gained) / static_cast<float>(need) : 1.0f;
-    if (player && player->userLevel > 64) {
+    if (player && player->Record().userLevel > 64) {
         if (gameResultLevelText) gameResultLevelText->text = "65";
         setFill(1.0f);
         SetShown(userLevelMax, true);
@@ -668,7 +668,7 @@ engine::Routine UIManager::GoodsList(bool isLevelUp) {
         co_return;
     }
     const PlayerInfo* player = PlayerInfo::instance;
-    const bool earlyTutorial = player && player->tutorial_index <= 4;
+    const bool earlyTutorial = player && player->Record().tutorial_index <= 4;
     const bool noPass = ServerFlag(16);
     size_t next = 0;
     if (game) {

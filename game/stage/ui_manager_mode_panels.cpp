@@ -159,7 +159,7 @@ void UIManager::OnTopPathPanel(bool _isSelect) {
     // 2, 3.
     isOnPathPanel = true;
     const PlayerInfo* player = PlayerInfo::instance;
-    if (pathHeroImage && player) pathHeroImage->sprite = HeroPortrait(player->currentHeroIdx);
+    if (pathHeroImage && player) pathHeroImage->sprite = HeroPortrait(player->Record().currentHeroIdx);
     // 4, 5. The hero's health and ultimate charges.
     if (const PlayerStatus* hero = PlayerStatus::instance) {
         const auto share = [](int32_t part, int32_t whole) {
@@ -206,20 +206,21 @@ void UIManager::OffRaidSkillPanel() {
     Show(raidSkillPanel, false);
     OnUIPanel = false;
     const PlayerInfo* player = PlayerInfo::instance;
-    if (player && player->playerAttackType == 1 && playerCtrl) playerCtrl->EndJumpAttack();
+    if (player && player->Record().playerAttackType == 1 && playerCtrl) playerCtrl->EndJumpAttack();
 }
 
 void UIManager::SetRaidSkillPanelSpine() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (player && raidSkillPanelHeroImage)
-        raidSkillPanelHeroImage->sprite = HeroPortrait(player->currentHeroIdx);
+        raidSkillPanelHeroImage->sprite = HeroPortrait(player->Record().currentHeroIdx);
 }
 
 void UIManager::InitHeroDamagePanel() {
     const PlayerInfo* player = PlayerInfo::instance;
     for (size_t i = 0; i < raidHeroDamages.size(); ++i) {
-        const int32_t hero =
-            player && i < player->selectedRaidHeroIdx.size() ? player->selectedRaidHeroIdx[i] : -1;
+        const int32_t hero = player && i < player->Record().selectedRaidHeroIdx.size()
+                                 ? player->Record().selectedRaidHeroIdx[i]
+                                 : -1;
         Show(raidHeroDamages[i], hero != -1);
         if (hero != -1 && raidHeroImages[i]) raidHeroImages[i]->sprite = HeroPortrait(hero);
         if (raidHeroDamgeTexts[i]) raidHeroDamgeTexts[i]->text.assign(1, '0');
@@ -262,7 +263,8 @@ void UIManager::ShowRaidReward() {
         shown.tokens = reward.tokens;
         shown.rubies = reward.rubies;
         // A player without a raid ranking yet gets the first-ranking bonus.
-        if (player && player->my_ranking_raid[0] && player->my_ranking_raid[0]->ranking == 99999) {
+        if (player && player->Record().my_ranking_raid[0] &&
+            player->Record().my_ranking_raid[0]->ranking == 99999) {
             shown.rubies += kRaidFirstRankingRubies;
             shown.bonusRubies = kRaidFirstRankingRubies;
         }
@@ -285,8 +287,9 @@ void UIManager::ShowRaidResult() {
     int32_t mvp = -1;
     int64_t most = 0;
     for (size_t i = 0; i < raidResultSlots.size(); ++i) {
-        const int32_t hero =
-            player && i < player->selectedRaidHeroIdx.size() ? player->selectedRaidHeroIdx[i] : -1;
+        const int32_t hero = player && i < player->Record().selectedRaidHeroIdx.size()
+                                 ? player->Record().selectedRaidHeroIdx[i]
+                                 : -1;
         Show(raidResultSlots[i], hero != -1);
         Show(raidResultSlotParent[i], hero != -1);
         if (hero == -1) continue;

@@ -47,7 +47,7 @@ void RecordSkillPanel(bool open, const std::array<int32_t, 3>& offers) {
 // The current hero is hero 0 and the player's hero 0 wears skin 2: its first pick of a run comes twice.
 bool HasExtraFirstPick() {
     const PlayerInfo* player = PlayerInfo::instance;
-    if (!player || player->currentHeroIdx != 0) return false;
+    if (!player || player->Record().currentHeroIdx != 0) return false;
     const userHeroInfo* hero = player->Hero(0);
     return hero && hero->hasHero && hero->heroSkin == 2;
 }
@@ -113,7 +113,7 @@ void UIManager::OnSkillResetButton() {
     if (!skillResetButton) return;
     const PlayerInfo* player = PlayerInfo::instance;
     const GameManager* game = Game();
-    const bool shown = player && player->skill_reset_ticket >= 1 && game && game->canResetSkill;
+    const bool shown = player && player->Record().skill_reset_ticket >= 1 && game && game->canResetSkill;
     skillResetButton->gameObject()->SetActive(shown);
 }
 
@@ -151,7 +151,7 @@ void UIManager::OffSkillSelectPanel(int32_t _skillIdx) {
     OnUIPanel = false;
     // 4. A jump-attack hero's pending jump ends.
     const PlayerInfo* player = PlayerInfo::instance;
-    if (player && player->playerAttackType == 1 && playerCtrl) playerCtrl->EndJumpAttack();
+    if (player && player->Record().playerAttackType == 1 && playerCtrl) playerCtrl->EndJumpAttack();
     // 5. Hero 0 in skin 2 gets its first pick twice, once a run.
     const GameMode mode = GameModeManager::CurrentMode();
     const PlayerStatus* hero = PlayerStatus::instance;

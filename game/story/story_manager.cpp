@@ -171,7 +171,7 @@ std::optional<std::string> OtherSpeakerName(int32_t chapter, int32_t code) {
 // ---- start ----
 
 void StoryManager::Start() {
-    if (PlayerInfo::instance) userNickName = PlayerInfo::instance->userNickname;
+    if (PlayerInfo::instance) userNickName = PlayerInfo::instance->Record().userNickname;
     if (ScenesManager::CurrentSceneIdx() == ScenesManager::kTutorial) StartTutorialStory();
     if (voiceAudioSource) {
         const float volume =
@@ -217,7 +217,8 @@ void StoryManager::Init(int32_t chapter, int32_t idx) {
     // A skipped prologue left its backdrop hidden.
     if (storyBackgroundImage) storyBackgroundImage->gameObject()->SetActive(true);
     Show(nextButton, false);
-    if (PlayerInfo::instance && userNickName.empty()) userNickName = PlayerInfo::instance->userNickname;
+    if (PlayerInfo::instance && userNickName.empty())
+        userNickName = PlayerInfo::instance->Record().userNickname;
     if (npcImage && chapter >= 0 && chapter < static_cast<int32_t>(chapterFinalBossSprites.size())) {
         npcImage->sprite = chapterFinalBossSprites[static_cast<size_t>(chapter)];
     }
@@ -653,7 +654,7 @@ void StoryManager::EndLobbyStory(bool skipped) {
         gameObject()->SetActive(false);
     }
     const PlayerInfo* player = PlayerInfo::instance;
-    if (player && player->tutorial_index == 0) StoryHooks::startLobbyTutorial();
+    if (player && player->Record().tutorial_index == 0) StoryHooks::startLobbyTutorial();
 }
 
 void StoryManager::TouchTutorialInputPanel() {

@@ -63,7 +63,8 @@ void StoryManager::InitReplay(int32_t chapter, int32_t idx) {
     textFadeRunning_ = false;
     handOffRunning_ = false;
     Show(nextButton, false);
-    if (PlayerInfo::instance && userNickName.empty()) userNickName = PlayerInfo::instance->userNickname;
+    if (PlayerInfo::instance && userNickName.empty())
+        userNickName = PlayerInfo::instance->Record().userNickname;
     if (npcImage && chapter >= 0 && chapter < static_cast<int32_t>(chapterFinalBossSprites.size()))
         npcImage->sprite = chapterFinalBossSprites[static_cast<size_t>(chapter)];
 

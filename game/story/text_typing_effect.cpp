@@ -78,7 +78,7 @@ void TextTypingEffect::ShowText(TextTypingClass& text, float alpha) {
     }
     if (!text.UI_Text) return;
     std::string shown = StoryScript::ShownText(text.story);
-    if (text.nickname && PlayerInfo::instance) shown += PlayerInfo::instance->userNickname;
+    if (text.nickname && PlayerInfo::instance) shown += PlayerInfo::instance->Record().userNickname;
     text.UI_Text->text = shown;
     SetAlpha(text.UI_Text.get(), alpha);
 }

@@ -10,6 +10,7 @@
 #include "engine/storage/player_prefs.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_controller.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/foundation/design_data/csv_reader.h"
@@ -19,7 +20,6 @@
 #include "game/foundation/sound/sound_manager.h"
 #include "game/stage/camera/follow_cam.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/battle_core/stage_info.h"
 #include "game/story/tutorial_joystick.h"
 #include "game/story/tutorial_manager.h"
 #include "game/story/tutorial_player_controller.h"
@@ -69,9 +69,9 @@ void TutorialGameManager::Start() {
     if (instance != this) return;
     scenesManager = ScenesManager::instance;
     if (PlayerInfo* player = PlayerInfo::instance) {
-        preHeroIdx = player->currentHeroIdx;
-        prePlayerAttackType = player->playerAttackType;
-        prePlayerWeaponType = player->playerWeaponType;
+        preHeroIdx = player->Record().currentHeroIdx;
+        prePlayerAttackType = player->Record().playerAttackType;
+        prePlayerWeaponType = player->Record().playerWeaponType;
         player->SelectHero(0);
     }
     if (GameModeManager* modes = GameModeManager::instance) modes->gameMode = GameMode::Tutorial;
@@ -164,7 +164,7 @@ engine::Routine TutorialGameManager::FirstFrame() {
     if (playerController) playerController->PrepareStatus();
     Trigger(arrowAnimator.get(), "Arrow");
     engine::Platform::CrashReports().SetCustomKey("Tutorial", std::string("start"));
-    isReplay = PlayerInfo::instance && PlayerInfo::instance->userLevel > 1;
+    isReplay = PlayerInfo::instance && PlayerInfo::instance->Record().userLevel > 1;
     if (ScenesManager::instance) ScenesManager::instance->StartEndLoading();
 }
 

@@ -32,12 +32,12 @@ void TutorialGameManager::OnGameResultPanel() {
     Show(gameResultPanel.get(), true);
     if (SoundManager* sound = SoundManager::instance) sound->PlayWinGame();
     const PlayerInfo* player = PlayerInfo::instance;
-    const int32_t level = player ? player->userLevel : 1;
+    const int32_t level = player ? player->Record().userLevel : 1;
     if (gameResultLevelText) gameResultLevelText->text = std::to_string(level);
     float fill = 0.0f;
     if (const DataManager* data = DataManager::instance; data && player) {
         if (auto row = data->levelInfo.find(level); row != data->levelInfo.end() && row->second.levelExp > 0)
-            fill = static_cast<float>(player->userExp) / static_cast<float>(row->second.levelExp);
+            fill = static_cast<float>(player->Record().userExp) / static_cast<float>(row->second.levelExp);
     }
     if (gameResultLevelSlider) gameResultLevelSlider->SetFillAmount(fill);
     if (exitButton) {
@@ -110,7 +110,7 @@ void TutorialGameManager::ExitChapter_Server() {
     resultRequestRunning_ = true;
     if (retryButton) retryButton->gameObject()->SetActive(false);
     engine::Ref<TutorialGameManager> self(this);
-    server->Tutorial_Result(player->userID, kTutorialStageType, [self](const std::string& code) {
+    server->Tutorial_Result(player->Record().userID, kTutorialStageType, [self](const std::string& code) {
         if (TutorialGameManager* manager = self.get()) manager->OnResultReply(code);
     });
 }
@@ -129,7 +129,7 @@ void TutorialGameManager::OnResultReply(const std::string& code) {
             player->SetLevel(kRewardLevel, 0);
             player->SetEnergyBalance(kRewardEnergy);
             player->AddRubies(kRewardRuby);
-            if (player->userAchieveInfo.size() > kLevelUpCounter)
+            if (player->Record().userAchieveInfo.size() > kLevelUpCounter)
                 player->CountMission(PlayerInfo::Counter::Achieve, kLevelUpCounter);
         }
         return;

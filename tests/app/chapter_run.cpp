@@ -173,15 +173,15 @@ RunOutcome RunStage(int32_t chapter, int32_t stage, uint32_t seed, int32_t attac
     auto* record = engine::GameObject::Create("PlayerInfo");
     engine::DontDestroyOnLoad(record);
     PlayerInfo* player = record->AddComponent<PlayerInfo>();
-    PlayerInfoFields(*player).tutorial_index = 7;
+    PlayerInfoTestAccess::Edit(*player).tutorial_index = 7;
     // A new player's first hero with a bow, as the account arrives after the tutorial.
-    PlayerInfoFields(*player).playerWeaponType = 3;
-    PlayerInfoFields(*player).playerAttackType = PlayerInfo::AttackTypeOfWeapon(3);
-    PlayerInfoFields(*player).userHeroInfo[0].hasHero = true;
+    PlayerInfoTestAccess::Edit(*player).playerWeaponType = 3;
+    PlayerInfoTestAccess::Edit(*player).playerAttackType = PlayerInfo::AttackTypeOfWeapon(3);
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].hasHero = true;
     PlayerInfoTestAccess::Status(*player, 0)->statusBasic = attack;
     PlayerInfoTestAccess::Status(*player, 20)->statusBasic = maxHp;
-    PlayerInfoFields(*player).selectedChapterIdx = chapter * 100 + stage * 20;
-    PlayerInfoFields(*player).selectedChapterDifficulty = 0;
+    PlayerInfoTestAccess::Edit(*player).selectedChapterIdx = chapter * 100 + stage * 20;
+    PlayerInfoTestAccess::Edit(*player).selectedChapterDifficulty = 0;
     InGameSaveManager::DeleteSavedRun();
     engine::SceneManager::LoadScene("Stage");
     world->StepFrames(2);

@@ -132,12 +132,15 @@ TEST_F(ModeScreensTest, SurvivalStartsAndItsClockRuns) {
     std::string measureLabel;
     std::string measure;
     std::string tokensShown;
+    std::string tokensName;
     bool heroShown = false;
     int32_t heroLevel = 0;
     const ClientRun::Result run = Play("survival", [&](const std::string& screen) {
         if (screen != "Survival_Stage_GameResultPanel") return;
         if (const engine::GameObject* goods = engine::GameObject::Find("Canvas/HUD/GoldText"))
             tokensShown = goods->GetComponent<engine::Text>()->text;
+        if (const engine::GameObject* name = engine::GameObject::Find("Canvas/HUD/GoldText/Caption"))
+            tokensName = name->GetComponent<engine::Text>()->text;
         if (const engine::GameObject* timer = engine::GameObject::Find("Canvas/Survival Timer"))
             clock = timer->GetComponent<engine::Text>()->text;
         if (const engine::GameObject* label = engine::GameObject::Find("Canvas/GameResultPanel/RoomsLabel"))
@@ -160,6 +163,7 @@ TEST_F(ModeScreensTest, SurvivalStartsAndItsClockRuns) {
     const int32_t seconds = std::stoi(clock->substr(0, 2)) * 60 + std::stoi(clock->substr(5, 2));
     const int64_t tokens = std::min(seconds, 300) / 10;
     EXPECT_EQ(tokensShown, std::to_string(tokens)) << "the HUD counts the tokens";
+    EXPECT_EQ(tokensName, "Survival Token") << "and says what it counts";
     const std::optional<int64_t> stored = backend.WithStore([&](local_backend::BackendStore& store) {
         const std::optional<local_backend::Account> account = store.FindByDevice(StoredDeviceId());
         return account ? std::optional<int64_t>(account->record.value("side_survival_token", int64_t{-1}))

@@ -7,6 +7,7 @@
 
 #include "app/player_script.h"
 #include "app/player_script_runner.h"
+#include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "tests/engine/ui/ui_fixture.h"
@@ -106,7 +107,8 @@ protected:
         std::optional<PlayerScript> script = PlayerScript::Parse(text, &error);
         EXPECT_TRUE(script) << error.ToString();
         if (!script) return PlayerScriptRunner::State::Failed;
-        PlayerScriptRunner runner(std::move(*script));
+        // The frames are the clock: the fixture steps them faster than real time.
+        PlayerScriptRunner runner(std::move(*script), [] { return double(engine::Time::unscaledTime()); });
         for (int32_t frame = 0; frame < 200 && runner.Advance() == PlayerScriptRunner::State::Running;
              ++frame)
             StepFrames(1);

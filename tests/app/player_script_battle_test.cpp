@@ -7,6 +7,7 @@
 
 #include "app/player_script.h"
 #include "app/player_script_runner.h"
+#include "engine/core/time.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/rect_transform.h"
 #include "game/hero/joy_stick.h"
@@ -102,7 +103,9 @@ protected:
         PlayerScript::Error error;
         std::optional<PlayerScript> script = PlayerScript::Parse(text, &error);
         EXPECT_TRUE(script) << error.ToString();
-        runner.emplace(std::move(*script));
+        // The frames are the clock unless a test holds the wall clock itself.
+        runner.emplace(std::move(*script),
+                       [this] { return wallClock ? *wallClock : double(engine::Time::unscaledTime()); });
         for (int32_t frame = 0; frame < maxFrames; ++frame) {
             if (runner->Advance() != PlayerScriptRunner::State::Running) break;
             if (onFrame) onFrame(frame);
@@ -113,6 +116,7 @@ protected:
 
     std::optional<PlayerScriptRunner> runner;
     std::function<void(int32_t)> onFrame;
+    std::optional<double> wallClock;
 };
 
 TEST_F(BattleScriptTest, HoldingTheStickWalksTheHeroThatWayUntilLetGo) {
@@ -157,6 +161,26 @@ TEST_F(BattleScriptTest, AConditionThatNeverHoldsStopsTheScriptAtItsLimit) {
     // A pick with no level-up choice open waits for one until the limit.
     EXPECT_EQ(Play("timeout 0.3\npick\n"), PlayerScriptRunner::State::Failed);
     EXPECT_EQ(runner->failure(), "line 2: no level-up choice to pick from within 0.3 s");
+}
+
+// A headless run plays its frames faster than real time, while what it waits for (a server's reply, a
+// scene loaded after one) comes in real time: a wait gives up only once the wall clock is past its
+// limit too.
+TEST_F(BattleScriptTest, AWaitOutlastsItsFrameTimeUntilTheWallClockPassesItsLimit) {
+    MakeStage();
+    MakeStick();
+    SpawnHero();
+    wallClock = 0.0;
+    onFrame = [&](int32_t frame) {
+        if (frame == 300) *wallClock = 0.2;
+    };
+    EXPECT_EQ(Play("timeout 0.3\nwait_until panel_open\n", 400), PlayerScriptRunner::State::Running);
+    wallClock = 0.0;
+    onFrame = [&](int32_t frame) {
+        if (frame == 100) *wallClock = 0.4;
+    };
+    EXPECT_EQ(Play("timeout 0.3\nwait_until panel_open\n"), PlayerScriptRunner::State::Failed);
+    EXPECT_EQ(runner->failure(), "line 2: the run's condition panel_open did not hold within 0.3 s");
 }
 
 TEST_F(BattleScriptTest, StickActionsWithoutABattleStickFail) {

@@ -163,7 +163,8 @@ protected:
         std::optional<PlayerScript> script = PlayerScript::Parse(text, &error);
         EXPECT_TRUE(script) << error.ToString();
         if (!script) return PlayerScriptRunner::State::Failed;
-        PlayerScriptRunner runner(std::move(*script));
+        // The frames are the clock: the fixture steps them faster than real time.
+        PlayerScriptRunner runner(std::move(*script), [] { return double(engine::Time::unscaledTime()); });
         for (int32_t frame = 0; frame < 2000 && runner.Advance() == PlayerScriptRunner::State::Running;
              ++frame)
             StepFrames(1);

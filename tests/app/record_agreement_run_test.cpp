@@ -6,57 +6,252 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "game/account/record/player_info.h"
+#include "game/account/record/player_record.h"
 #include "tests/app/scripted_run_fixture.h"
 
 namespace {
 
-// The parts of the client's record a result changes.
-struct HeldRecord {
-    int32_t level = 0;
-    int32_t exp = 0;
-    int64_t ruby = 0;
-    int64_t gold = 0;
-    int32_t energy = 0;
-    int32_t raidToken = 0;
-    int32_t chapterClear = 0;
-    int32_t hellClear = 0;
-    int32_t tutorial = 0;
-    std::vector<int32_t> scrolls;
-    std::map<int32_t, std::pair<int32_t, int32_t>> items;  // user item index: design number, level
-
-    bool operator==(const HeldRecord&) const = default;
+// One field of the player's record by name: whether two records agree on it, and how to take it over from
+// another record (which is how a field is blanked or left out of the comparison).
+struct NamedField {
+    const char* name;
+    bool (*same)(const PlayerRecord&, const PlayerRecord&);
+    void (*take)(PlayerRecord&, const PlayerRecord&);
 };
 
-std::ostream& operator<<(std::ostream& out, const HeldRecord& r) {
-    out << "level " << r.level << ", exp " << r.exp << ", ruby " << r.ruby << ", gold " << r.gold
-        << ", energy " << r.energy << ", raid token " << r.raidToken << ", chapter " << r.chapterClear
-        << ", hell " << r.hellClear << ", tutorial " << r.tutorial << ", scrolls";
-    for (const int32_t s : r.scrolls) out << " " << s;
-    out << ", items";
-    for (const auto& [index, item] : r.items) out << " " << index << ":" << item.first << "/" << item.second;
-    return out;
+// clang-format off
+#define RECORD_FIELD(f)                                                                   \
+    NamedField{#f, [](const PlayerRecord& a, const PlayerRecord& b) { return a.f == b.f; }, \
+               [](PlayerRecord& to, const PlayerRecord& from) { to.f = from.f; }}
+// clang-format on
+
+// Every field of the record, to name the ones two records differ in. The comparison itself is the record's
+// own ==, so a field missing here still fails it (and the message says so).
+const std::vector<NamedField> kFields = {
+    RECORD_FIELD(isFirst),
+    RECORD_FIELD(statusInfo),
+    RECORD_FIELD(calcVal),
+    RECORD_FIELD(calcPer),
+    RECORD_FIELD(userID),
+    RECORD_FIELD(userNickname),
+    RECORD_FIELD(userLevel),
+    RECORD_FIELD(userExp),
+    RECORD_FIELD(userEnergy),
+    RECORD_FIELD(maxEnergy),
+    RECORD_FIELD(userGold),
+    RECORD_FIELD(userRuby),
+    RECORD_FIELD(userDiamond),
+    RECORD_FIELD(userMysticCube),
+    RECORD_FIELD(userMysticCube_pity),
+    RECORD_FIELD(userRaidToken),
+    RECORD_FIELD(goldKeyCount),
+    RECORD_FIELD(rubyKeyCount),
+    RECORD_FIELD(summonCard),
+    RECORD_FIELD(userScrollInfo),
+    RECORD_FIELD(clear_ticket),
+    RECORD_FIELD(skill_reset_ticket),
+    RECORD_FIELD(special_token),
+    RECORD_FIELD(special_token_daily),
+    RECORD_FIELD(special_login_cnt),
+    RECORD_FIELD(special_login_clear),
+    RECORD_FIELD(special_shop_flags),
+    RECORD_FIELD(eventModeCounts),
+    RECORD_FIELD(topModeCounts),
+    RECORD_FIELD(raidModeCounts),
+    RECORD_FIELD(pvpModeCount),
+    RECORD_FIELD(tutorial_index),
+    RECORD_FIELD(playerAttackType),
+    RECORD_FIELD(playerWeaponType),
+    RECORD_FIELD(userHeroTokenInfo),
+    RECORD_FIELD(userAbilityLevelInfo),
+    RECORD_FIELD(userMasteryLevelInfo),
+    RECORD_FIELD(userDailyMissionInfo),
+    RECORD_FIELD(userDailyMissionRewardInfo),
+    RECORD_FIELD(userDailyMissionExp),
+    RECORD_FIELD(userDailyMissionClear),
+    RECORD_FIELD(userWeeklyMissionInfo),
+    RECORD_FIELD(userWeeklyMissionRewardInfo),
+    RECORD_FIELD(userWeeklyMissionExp),
+    RECORD_FIELD(userWeeklyMissionClear),
+    RECORD_FIELD(userAchieveInfo),
+    RECORD_FIELD(userAchieveRewardInfo),
+    RECORD_FIELD(chapter_clear),
+    RECORD_FIELD(hell_clear),
+    RECORD_FIELD(chapter_reward_bit),
+    RECORD_FIELD(hell_reward_bit),
+    RECORD_FIELD(chapter_special_bit),
+    RECORD_FIELD(hell_special_bit),
+    RECORD_FIELD(invenItems),
+    RECORD_FIELD(userHeroInfo),
+    RECORD_FIELD(userMail),
+    RECORD_FIELD(captain_hero_index),
+    RECORD_FIELD(nametag),
+    RECORD_FIELD(userTopRewardCount),
+    RECORD_FIELD(isGotTax),
+    RECORD_FIELD(isBuyDia),
+    RECORD_FIELD(isGotEnergy),
+    RECORD_FIELD(isDailyRuby),
+    RECORD_FIELD(isDailyDia),
+    RECORD_FIELD(userTaxRewardCount),
+    RECORD_FIELD(equippedItemInvenIdx),
+    RECORD_FIELD(currentHeroIdx),
+    RECORD_FIELD(selectedChapterIdx),
+    RECORD_FIELD(selectedChapterDifficulty),
+    RECORD_FIELD(selectedGameMode),
+    RECORD_FIELD(selectedEventDifficulty),
+    RECORD_FIELD(lastAdsTime),
+    RECORD_FIELD(countStartTime),
+    RECORD_FIELD(serverTime),
+    RECORD_FIELD(serverTimeReceivedAt),
+    RECORD_FIELD(lastLoginTime),
+    RECORD_FIELD(attend_condition),
+    RECORD_FIELD(attend_clear),
+    RECORD_FIELD(package),
+    RECORD_FIELD(mystic_mission),
+    RECORD_FIELD(mystic_reward_bit),
+    RECORD_FIELD(isBuy_pass_special),
+    RECORD_FIELD(isBuy_pass_premium),
+    RECORD_FIELD(seasonPass_Level),
+    RECORD_FIELD(seasonPass_Exp),
+    RECORD_FIELD(seasonPass_Normal),
+    RECORD_FIELD(seasonPass_Special),
+    RECORD_FIELD(seasonPass_Premium),
+    RECORD_FIELD(seasonPass_daily_special),
+    RECORD_FIELD(seasonPass_daily_premium),
+    RECORD_FIELD(seasonPass_daily_adventure),
+    RECORD_FIELD(seasonPass_daily_top),
+    RECORD_FIELD(seasonPass_daily_raid),
+    RECORD_FIELD(lobby_highlight_event_special),
+    RECORD_FIELD(lobby_highlight_event_draw),
+    RECORD_FIELD(lobby_highlight_mystic),
+    RECORD_FIELD(lobby_highlight_golden),
+    RECORD_FIELD(lobby_alarm_seasonpass),
+    RECORD_FIELD(lobby_alarm_package),
+    RECORD_FIELD(lobby_alarm_golden),
+    RECORD_FIELD(isDailyFreePack),
+    RECORD_FIELD(top_ranking),
+    RECORD_FIELD(top_floor),
+    RECORD_FIELD(my_ranking),
+    RECORD_FIELD(my_ranking_raid),
+    RECORD_FIELD(isClearChapter),
+    RECORD_FIELD(ingame_ads_rubybox),
+    RECORD_FIELD(ads_time_gold),
+    RECORD_FIELD(ads_time_ruby),
+    RECORD_FIELD(ads_time_hero),
+    RECORD_FIELD(ingameRubyReward),
+    RECORD_FIELD(selectedRaidHeroIdx),
+    RECORD_FIELD(squareHeroInfo),
+    RECORD_FIELD(friendIds),
+    RECORD_FIELD(my_chroma),
+    RECORD_FIELD(my_skin),
+    RECORD_FIELD(my_nametag),
+    RECORD_FIELD(anniversary_clear),
+    RECORD_FIELD(anniversary_token),
+    RECORD_FIELD(is_substory_clear),
+    RECORD_FIELD(pvp_point),
+    RECORD_FIELD(pvp_vs_info),
+    RECORD_FIELD(hero17PassiveValue),
+    RECORD_FIELD(selected_hero_index),
+};
+
+#undef RECORD_FIELD
+
+// A field left out of the comparison, with the reason.
+struct ListedField {
+    const char* name;
+    const char* reason;
+};
+
+// State a login does not bring back: the session's choices, clocks, loads of single screens and values
+// worked out from the rest of the record. These fields are blanked on both sides before the comparison.
+const std::vector<ListedField> kSessionOnly = {
+    {"statusInfo", "the evaluated stats, worked out again from the heroes and items compared below"},
+    {"calcVal", "the sum of the last stat evaluation, worked out like statusInfo"},
+    {"calcPer", "the percentage of the last stat evaluation, worked out like statusInfo"},
+    {"squareHeroInfo", "the plaza profile, made from the evaluated stats when the plaza is entered"},
+    {"serverTime", "the backend's clock as of the last reply"},
+    {"serverTimeReceivedAt", "the engine's running time when that reply came"},
+    {"countStartTime", "the energy refill clock, started by the client and the backend moments apart"},
+    {"lastLoginTime", "the date of the previous login, which every login moves on"},
+    {"selectedChapterIdx", "the chapter chosen in this session's lobby"},
+    {"selectedGameMode", "the mode of this session's last run"},
+    {"selectedEventDifficulty", "the event difficulty chosen in this session"},
+    {"selectedRaidHeroIdx", "the heroes chosen for this session's raid"},
+    {"top_ranking", "the tower rankings, loaded by the tower screen, not by the login"},
+    {"top_floor", "the tower floors, loaded with the tower rankings"},
+    {"my_ranking", "the player's tower rows, loaded with the tower rankings"},
+    {"my_ranking_raid", "the player's raid rows, loaded by the raid screen"},
+    {"pvp_point", "the duel points, loaded by the duel screen, not by the login"},
+    {"pvp_vs_info", "the opponent drawn for this session's duel"},
+    {"anniversary_clear", "the side story's cleared stages, loaded by its screen, not by the login"},
+};
+
+// Where the client's record and the one the backend stored really disagree after these runs. Each is left
+// out of the comparison (only the part that differs) until the two agree.
+struct KnownDisagreement {
+    const char* what;
+    void (*blank)(PlayerRecord&);
+};
+const std::vector<KnownDisagreement> kKnownDisagreements = {
+    // The client counts one more for daily missions 4 and 13 after a chapter run than the backend stored.
+    {"userDailyMissionInfo", [](PlayerRecord& r) { r.userDailyMissionInfo.clear(); }},
+    // The client counts achievement 4 for the tutorial run (2) where the backend stored none.
+    {"userAchieveInfo", [](PlayerRecord& r) { r.userAchieveInfo.clear(); }},
+    // The armor the tutorial gives holds grade 1 on the client and grade 0 on the backend.
+    {"invenItems: itemGrade",
+     [](PlayerRecord& r) {
+         for (auto& [index, item] : r.invenItems) item.itemGrade = 0;
+     }},
+    // The first hero's combat power is worked out by the client (13) and stored as 0 by the backend.
+    {"userHeroInfo: hero_combat",
+     [](PlayerRecord& r) {
+         for (auto& [index, hero] : r.userHeroInfo) hero.hero_combat = 0;
+     }},
+};
+
+const NamedField& FieldNamed(const char* name) {
+    for (const NamedField& f : kFields)
+        if (std::string_view(f.name) == name) return f;
+    ADD_FAILURE() << "no field named " << name;
+    return kFields.front();
 }
 
-std::optional<HeldRecord> Snapshot() {
-    const PlayerInfo* player = PlayerInfo::instance;
-    if (!player || player->userLevel == 0) return std::nullopt;
-    HeldRecord r;
-    r.level = player->userLevel;
-    r.exp = player->userExp;
-    r.ruby = player->userRuby;
-    r.gold = player->userGold;
-    r.energy = player->userEnergy;
-    r.raidToken = player->userRaidToken;
-    r.chapterClear = player->chapter_clear;
-    r.hellClear = player->hell_clear;
-    r.tutorial = player->tutorial_index;
-    r.scrolls = player->userScrollInfo;
-    for (const auto& [index, item] : player->invenItems) r.items[index] = {item.itemIdx, item.itemLv};
+// The record as the comparison sees it: the session-only fields set to a new record's values and the known
+// disagreements blanked.
+PlayerRecord Compared(PlayerRecord r) {
+    const PlayerRecord blank;
+    for (const ListedField& f : kSessionOnly) FieldNamed(f.name).take(r, blank);
+    for (const KnownDisagreement& d : kKnownDisagreements) d.blank(r);
     return r;
+}
+
+// Whether the client's record at the end of a run agrees with the one a fresh login reads, with the fields
+// they differ in named when they do not.
+testing::AssertionResult SameRecord(const PlayerRecord& played, const PlayerRecord& login) {
+    const PlayerRecord a = Compared(played);
+    const PlayerRecord b = Compared(login);
+    if (a == b) return testing::AssertionSuccess();
+    testing::AssertionResult failure = testing::AssertionFailure();
+    failure << "the client's record and the login's differ in:";
+    PlayerRecord rest = a;
+    for (const NamedField& f : kFields) {
+        if (!f.same(a, b)) failure << " " << f.name;
+        f.take(rest, b);
+    }
+    if (!(rest == b)) failure << " (and a field missing from the name table)";
+    return failure;
+}
+
+std::optional<PlayerRecord> Snapshot() {
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (!player || player->Record().userLevel == 0) return std::nullopt;
+    return player->Record();
 }
 
 class RecordAgreementTest : public ScriptedRunTest {
@@ -64,15 +259,15 @@ protected:
     RecordAgreementTest() : ScriptedRunTest("record_agreement_test") {}
 
     // Plays `script` and gives the record the client held at its end (its last logged line).
-    HeldRecord Play(const std::string& script, std::optional<int64_t> frames = std::nullopt,
-                    const char* resultLine = nullptr) {
+    PlayerRecord Play(const std::string& script, std::optional<int64_t> frames = std::nullopt,
+                      const char* resultLine = nullptr) {
         ClientRun::Options options = Options(script);
         if (frames) options.frames = frames;
-        std::optional<HeldRecord> held;
+        std::optional<PlayerRecord> held;
         const auto tick = options.log;
         options.log = [&](const std::string& line) {
             tick(line);
-            if (std::optional<HeldRecord> now = Snapshot()) held = now;
+            if (std::optional<PlayerRecord> now = Snapshot()) held = now;
         };
         const ClientRun::Result run = ClientRun::Run(options);
         EXPECT_EQ(run.exitCode, 0) << AllOf(run.log);
@@ -81,11 +276,11 @@ protected:
             EXPECT_EQ(Count(run.log, resultLine), 1) << AllOf(run.log);
         }
         EXPECT_TRUE(held) << "the client never held a record";
-        return held.value_or(HeldRecord{});
+        return held.value_or(PlayerRecord{});
     }
 
     // A fresh start of the client: through the start panel to the lobby, where the login's record is read.
-    HeldRecord FreshLogin() {
+    PlayerRecord FreshLogin() {
         const std::filesystem::path script = folder / "fresh_login.txt";
         std::ofstream(script) << "wait_scene Login\n"
                                  "wait_active login_ui/login_Panel/Start_Button\n"
@@ -123,15 +318,15 @@ protected:
 // the experience of account level 2) and its level-up, then a returning player's chapter run.
 TEST_F(RecordAgreementTest, TheDefaultRunAndTheLobbyTutorialRunEndWithTheRecordTheBackendKeeps) {
     StartServers();
-    const HeldRecord first =
+    const PlayerRecord first =
         Play(Script("default_run.txt"), std::nullopt, "request: /User/Game_Result_Renewal_Tutorial -> OK");
-    const HeldRecord login = FreshLogin();
-    EXPECT_EQ(first, login);
-    EXPECT_GE(login.level, 3) << "the tutorial run's experience takes the account past level 2";
+    const PlayerRecord login = FreshLogin();
+    EXPECT_TRUE(SameRecord(first, login));
+    EXPECT_GE(login.userLevel, 3) << "the tutorial run's experience takes the account past level 2";
 
-    const HeldRecord second =
+    const PlayerRecord second =
         Play(Script("default_run.txt"), std::nullopt, "request: /User/Game_Result_Renewal -> OK");
-    EXPECT_EQ(second, FreshLogin());
+    EXPECT_TRUE(SameRecord(second, FreshLogin()));
 }
 
 // Each mode's scripted run or road by finger, from an account made ready for it, and a fresh login after
@@ -181,8 +376,8 @@ TEST_F(RecordAgreementTest, EachModesResultEndsWithTheRecordTheBackendKeeps) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         ASSERT_NO_FATAL_FAILURE(Prepare(c.prepare));
-        const HeldRecord played = Play(Script(c.script), c.frames, c.resultLine);
-        EXPECT_EQ(played, FreshLogin());
+        const PlayerRecord played = Play(Script(c.script), c.frames, c.resultLine);
+        EXPECT_TRUE(SameRecord(played, FreshLogin()));
     }
 }
 

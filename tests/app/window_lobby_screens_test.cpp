@@ -468,7 +468,7 @@ TEST_F(LobbyScreens, SmithyAndOfferScreensAreLaidOutInTheirWindows) {
         account->record["mystic_cube"] = 10;
         return store.SetRecord(account->userIndex, account->record);
     });
-    PlayerInfoFields(*PlayerInfo::instance).userMysticCube = 10;
+    PlayerInfoTestAccess::Edit(*PlayerInfo::instance).userMysticCube = 10;
     const std::string pass = "Canvas/Season Pass Parent/CrownPassPanel(Clone)";
     const std::string packages = "Canvas/Package Shop Parent/Package_Shop_Panel(Clone)";
     const std::string window = "Canvas/Event Hub/Event Window";
@@ -562,7 +562,7 @@ TEST_F(LobbyScreens, SmithyAndOfferScreensAreLaidOutInTheirWindows) {
          board,
          {"UI_New_Player_Icon", "UI_New_Player_Days", "UI_Day"},
          {board + "/Rows/Day 1", board + "/Rows/Day 14", board + "/Close Button"},
-         {board + "/Days"},
+         {board + "/Title Picture/Days"},
          ""},
         {{board + "/Rows/Day 1"},
          "Canvas/New Player Board/New Player Reward Panel",
@@ -1561,16 +1561,22 @@ TEST_F(LobbyScreens, HomeShowsNoStrayLabelOrDot) {
     } marks[] = {
         {"Canvas/Tap Bar/Modes Tab/Event Red Dot",
          [] {
-             const auto& counts = PlayerInfo::instance->eventModeCounts;
+             const auto& counts = PlayerInfo::instance->Record().eventModeCounts;
              return std::find(counts.begin(), counts.end(), 0) != counts.end();
          },
          nullptr},
-        {"Canvas/Home/Package Shop Button/Alarm", [] { return PlayerInfo::instance->lobby_alarm_package; },
+        {"Canvas/Home/Package Shop Button/Alarm",
+         [] { return PlayerInfo::instance->Record().lobby_alarm_package; },
          "Canvas/Home/Package Shop Button"},
-        {"Canvas/Home/Golden Carriage Button/Alarm", [] { return PlayerInfo::instance->lobby_alarm_golden; },
+        {"Canvas/Home/Golden Carriage Button/Alarm",
+         [] { return PlayerInfo::instance->Record().lobby_alarm_golden; },
          "Canvas/Home/Golden Carriage Button"},
         {"Canvas/New Player Icon/Red Dot",
-         [] { return PlayerInfo::instance->attend_clear < PlayerInfo::instance->attend_condition; }, nullptr},
+         [] {
+             return PlayerInfo::instance->Record().attend_clear <
+                    PlayerInfo::instance->Record().attend_condition;
+         },
+         nullptr},
     };
     for (const auto& m : marks) {
         SCOPED_TRACE(m.mark);
@@ -1692,10 +1698,10 @@ TEST_F(LobbyScreens, ACubeMissionStepIsClaimedByATap) {
     engine::GameObject* button = engine::GameObject::Find(claim);
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(Drawn(*button));
-    const int32_t cubes = PlayerInfo::instance->userMysticCube;
+    const int32_t cubes = PlayerInfo::instance->Record().userMysticCube;
     Tap(claim);
     ASSERT_TRUE(Await([] { return Idle(); }));
-    EXPECT_EQ(PlayerInfo::instance->userMysticCube, cubes + 1);
+    EXPECT_EQ(PlayerInfo::instance->Record().userMysticCube, cubes + 1);
     EXPECT_FALSE(button->activeInHierarchy());
     engine::GameObject* count = engine::GameObject::Find(board + "Mission 0/Count");
     ASSERT_NE(count, nullptr);
@@ -1874,6 +1880,76 @@ TEST_F(LobbyScreens, TheMissionsWindowListsItsRows) {
     EXPECT_FALSE(Drawn(*panel));
 }
 
+// A claimed chest says so over the whole chest at a readable size, its points giving way, while a chest
+// that can be opened shows only its small red dot beside its points: the two never look alike, whether
+// the lobby drew the chest claimed from the record or it was just claimed.
+TEST_F(LobbyScreens, AClaimedChestReadsClaimedUnlikeAClaimableOne) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    EnterLobby();
+    // The day's points reach the second chest; the first is claimed. The lobby is entered anew with them.
+    backend.WithStore([&](local_backend::BackendStore& store) {
+        std::optional<local_backend::Account> account = store.FindByDevice("paint-device");
+        if (!account) return false;
+        account->record["daily_exp"] = 50;
+        account->record["reward_20"] = true;
+        return store.SetRecord(account->userIndex, account->record);
+    });
+    ServerFunction* server = ServerFunction::instance;
+    ASSERT_EQ(Request([&](auto cb) { server->Login_User_Renewal("paint-device", cb); }), "OK");
+    ASSERT_TRUE(Await([&] { return Idle(); }));
+    ScenesManager::instance->LoadScene(ScenesManager::kLobby);
+    ASSERT_TRUE(Await(
+        [&] { return LobbyManager::instance != nullptr && !ScenesManager::instance->isLoading && Idle(); }));
+    StepSeconds(2.0f);
+    if (engine::GameObject* news = engine::GameObject::Find("Canvas/News Panel/Close"); news && Drawn(*news))
+        Tap("Canvas/News Panel/Close");
+    Tap("Canvas/Home/Missions Button");
+    StepSeconds(1.0f);
+    const std::string claimed = content::scenes::TableText("UI_Claimed");
+    ASSERT_FALSE(claimed.empty());
+    const auto expectChest = [&](int32_t chest, bool isClaimed) {
+        SCOPED_TRACE(chest);
+        const std::string path = "Canvas/Mission Panel/Daily Page/Chest " + std::to_string(chest);
+        engine::GameObject* marker = engine::GameObject::Find(path + "/Marker");
+        engine::GameObject* points = engine::GameObject::Find(path + "/Label");
+        ASSERT_TRUE(marker && points);
+        ASSERT_TRUE(Drawn(*marker));
+        engine::Transform* stampAt = marker->transform()->Find("Claimed");
+        ASSERT_NE(stampAt, nullptr);
+        const float chestWidth =
+            engine::GameObject::Find(path)->GetComponent<engine::RectTransform>()->rect().width;
+        const float markWidth = marker->GetComponent<engine::RectTransform>()->rect().width;
+        const auto* stamp = stampAt->gameObject()->GetComponent<engine::Text>();
+        const auto* pointsText = points->GetComponent<engine::Text>();
+        if (isClaimed) {
+            EXPECT_TRUE(Drawn(*stampAt->gameObject()));
+            EXPECT_EQ(stamp->text, claimed);
+            EXPECT_GE(stamp->resolvedFontSize(), 26);
+            EXPECT_GE(markWidth, chestWidth - 0.5f);
+            EXPECT_FALSE(pointsText->enabled()) << "the points are drawn under the stamp";
+        } else {
+            EXPECT_FALSE(Drawn(*stampAt->gameObject()));
+            EXPECT_LT(markWidth, chestWidth * 0.5f);
+            EXPECT_TRUE(pointsText->enabled() && Drawn(*points));
+        }
+    };
+    {
+        SCOPED_TRACE("drawn from the record");
+        expectChest(0, true);
+        expectChest(1, false);
+        ExpectReadable("missions", "Canvas/Mission Panel");
+    }
+    ASSERT_NE(Mission_Manager::instance, nullptr);
+    Mission_Manager::instance->TouchRewardDailyMission(1);
+    ASSERT_TRUE(Await([&] { return Idle(); }));
+    StepSeconds(1.0f);
+    {
+        SCOPED_TRACE("just claimed");
+        expectChest(1, true);
+    }
+}
+
 // The talent and mastery page names each talent and mastery on its cell at a readable size, in a box wide
 // enough for the name's lines; the options name each volume bar and show the account number readably.
 TEST_F(LobbyScreens, GrowthAndOptionsPagesNameWhatTheyShow) {
@@ -1938,13 +2014,13 @@ TEST_F(LobbyScreens, TheShopsFreeBoxIsClaimedAndARefusalSaysWhy) {
     ASSERT_TRUE(TapReaches(advert)) << "under " << TopAt(advert);
     Tap(advert);
     ASSERT_TRUE(Drawn(*engine::GameObject::Find("Canvas/Buy Box Panel/Free")));
-    const int64_t ruby = PlayerInfo::instance->userRuby;
-    const size_t items = PlayerInfo::instance->invenItems.size();
+    const int64_t ruby = PlayerInfo::instance->Record().userRuby;
+    const size_t items = PlayerInfo::instance->Record().invenItems.size();
     Tap("Canvas/Buy Box Panel/Free");
     ASSERT_TRUE(Await([] { return Idle(); }));
     StepSeconds(1.0f);
-    EXPECT_EQ(PlayerInfo::instance->invenItems.size(), items + 1);
-    EXPECT_EQ(PlayerInfo::instance->userRuby, ruby);
+    EXPECT_EQ(PlayerInfo::instance->Record().invenItems.size(), items + 1);
+    EXPECT_EQ(PlayerInfo::instance->Record().userRuby, ruby);
     engine::GameObject* result = engine::GameObject::Find("Canvas/Box Result Panel");
     ASSERT_NE(result, nullptr);
     EXPECT_TRUE(Drawn(*result));
@@ -1956,7 +2032,7 @@ TEST_F(LobbyScreens, TheShopsFreeBoxIsClaimedAndARefusalSaysWhy) {
     }
     EXPECT_FALSE(Drawn(*result));
     // The ruby box for rubies, which a new player does not have: the lack panel says what is short.
-    ASSERT_LT(PlayerInfo::instance->userRuby, 300);
+    ASSERT_LT(PlayerInfo::instance->Record().userRuby, 300);
     const std::string box = "Canvas/Shop/Box Page/Ruby Box Ruby Button";
     ASSERT_TRUE(TapReaches(box)) << "under " << TopAt(box);
     Tap(box);
@@ -2016,13 +2092,13 @@ TEST_F(LobbyScreens, TheShopsPagesListTheirOffers) {
     engine::GameObject* panel = engine::GameObject::Find("Canvas/Buy Gold Panel");
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(Drawn(*panel));
-    const int64_t gold = PlayerInfo::instance->userGold;
-    const int64_t ruby = PlayerInfo::instance->userRuby;
+    const int64_t gold = PlayerInfo::instance->Record().userGold;
+    const int64_t ruby = PlayerInfo::instance->Record().userRuby;
     Tap("Canvas/Buy Gold Panel/Buy");
     ASSERT_TRUE(Await([] { return Idle(); }));
     StepSeconds(1.0f);
-    EXPECT_EQ(PlayerInfo::instance->userGold, gold + ShopManager::kGoldOfferGold[0]);
-    EXPECT_EQ(PlayerInfo::instance->userRuby, ruby - ShopManager::kGoldOfferRuby[0]);
+    EXPECT_EQ(PlayerInfo::instance->Record().userGold, gold + ShopManager::kGoldOfferGold[0]);
+    EXPECT_EQ(PlayerInfo::instance->Record().userRuby, ruby - ShopManager::kGoldOfferRuby[0]);
 }
 
 // The chosen missions tab is lit and the others dimmed; the options' community, coupon and nickname

@@ -331,8 +331,8 @@ TEST_F(StageScreenshotTest, TheFirstRoomOfAChapterStage) {
     auto* record = engine::GameObject::Create("PlayerInfo");
     engine::DontDestroyOnLoad(record);
     PlayerInfo* player = record->AddComponent<PlayerInfo>();
-    PlayerInfoFields(*player).tutorial_index = 7;
-    PlayerInfoFields(*player).selectedChapterIdx = 0;
+    PlayerInfoTestAccess::Edit(*player).tutorial_index = 7;
+    PlayerInfoTestAccess::Edit(*player).selectedChapterIdx = 0;
     InGameSaveManager::DeleteSavedRun();
     engine::SceneManager::LoadScene("Stage");
     StepFrames(2);

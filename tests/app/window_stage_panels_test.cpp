@@ -88,9 +88,9 @@ protected:
         auto* record = engine::GameObject::Create("PlayerInfo");
         engine::DontDestroyOnLoad(record);
         PlayerInfo* player = record->AddComponent<PlayerInfo>();
-        PlayerInfoFields(*player).tutorial_index = 7;
-        PlayerInfoFields(*player).selectedChapterIdx = 0;
-        PlayerInfoFields(*player).userHeroInfo[0].hasHero = true;
+        PlayerInfoTestAccess::Edit(*player).tutorial_index = 7;
+        PlayerInfoTestAccess::Edit(*player).selectedChapterIdx = 0;
+        PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].hasHero = true;
         InGameSaveManager::DeleteSavedRun();
         engine::SceneManager::LoadScene(scene);
         StepFrames(2);
@@ -411,6 +411,40 @@ TEST_P(LeaveInAClearedRoomTest, TheResultSaysTheRunWasLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, LeaveInAClearedRoomTest, ::testing::Values("Stage", "Event_Stage"));
+
+// An event run opens with its hero in the middle of the battlefield's view, where the player sees it
+// and can steer it, not at the screen's top under the interface.
+TEST_F(StagePanelsTest, AnEventRunsHeroStartsInTheMiddleOfTheView) {
+    EnterStage("Event_Stage");
+    game->gameState = GameState::Ready;
+    game->SpawnPlayer();
+    StepSeconds(2.0f);
+    ASSERT_NE(PlayerStatus::instance, nullptr);
+    ASSERT_TRUE(game->mainCam && game->mainCam->mainCam);
+    const engine::Vector3 at =
+        game->mainCam->mainCam->WorldToScreenPoint(PlayerStatus::instance->transform()->position());
+    const float sx = static_cast<float>(engine::Screen::width()) / 1080.0f;
+    const float sy = static_cast<float>(engine::Screen::height()) / 1920.0f;
+    EXPECT_GT(at.x, kMiddleLeft * sx);
+    EXPECT_LT(at.x, kMiddleRight * sx);
+    EXPECT_GT(at.y, kMiddleBottom * sy);
+    EXPECT_LT(at.y, kMiddleTop * sy);
+}
+
+// The raid's result says how the raid ended: played out to its last turn, or left by the player; and
+// its total is named as the damage dealt.
+TEST_F(StagePanelsTest, TheRaidResultSaysHowTheRaidEnded) {
+    EnterStage("Raid_Stage");
+    UIManager& ui = *UIManager::instance;
+    ASSERT_TRUE(ui.raidResultPanel);
+    ui.ShowRaidResult();
+    EXPECT_EQ(TextAt("Canvas/RaidResultPanel/Title"), Table("Raid_Result_Over"));
+    EXPECT_EQ(TextAt("Canvas/RaidResultPanel/TotalDamage/Caption"), Table("Raid_Result_Total"));
+    ui.raidResultPanel->SetActive(false);
+    game->leftByPlayer = true;
+    ui.ShowRaidResult();
+    EXPECT_EQ(TextAt("Canvas/RaidResultPanel/Title"), Table("Stage_Result_Left"));
+}
 
 // The pause panel lists the passive and then every skill taken in the run, in pick order (a skill taken
 // twice twice), each a picture that opens its explanation; a slot the run no longer fills is hidden.

@@ -18,14 +18,14 @@ namespace record_items {
 
 // Files `item` under its own user item index, replacing an item held there.
 inline void Put(PlayerInfo& record, const InvenItem& item) {
-    std::map<int32_t, InvenItem> bag = record.invenItems;
+    std::map<int32_t, InvenItem> bag = record.Record().invenItems;
     bag[item.invenIdx] = item;
     EXPECT_TRUE(record.ReplaceInvenItems(std::move(bag)));
 }
 
 // Changes the held item `key` through `edit` (its user item index stays).
 inline void Edit(PlayerInfo& record, int32_t key, const std::function<void(InvenItem&)>& edit) {
-    std::map<int32_t, InvenItem> bag = record.invenItems;
+    std::map<int32_t, InvenItem> bag = record.Record().invenItems;
     const auto found = bag.find(key);
     if (found == bag.end()) {
         ADD_FAILURE() << "the bag holds no item " << key;

@@ -330,11 +330,31 @@ bool BackendStore::MayCache(int64_t userIndex) const {
     return !request || request->Holds(userIndex);
 }
 
-void BackendStore::Remember(const Account& account) {
-    if (!MayCache(account.userIndex)) return;
+// A cached account: the account and its record's text as the file holds it.
+struct BackendStore::Cached {
+    Account account;
+    std::string recordText;
+};
+
+std::shared_ptr<const BackendStore::Cached> BackendStore::Remember(Account account, std::string recordText) {
+    auto cached = std::make_shared<Cached>(Cached{std::move(account), std::move(recordText)});
+    if (!MayCache(cached->account.userIndex)) return cached;
     std::lock_guard<std::mutex> lock(cacheMutex_);
     if (accounts_.size() >= 4096) accounts_.clear();
-    accounts_[account.userIndex] = account;
+    accounts_[cached->account.userIndex] = cached;
+    return cached;
+}
+
+std::shared_ptr<const BackendStore::Cached> BackendStore::CachedAccount(int64_t userIndex) {
+    if (!MayCache(userIndex)) return nullptr;
+    std::shared_ptr<const Cached> cached;
+    {
+        std::lock_guard<std::mutex> lock(cacheMutex_);
+        if (const auto known = accounts_.find(userIndex); known != accounts_.end()) cached = known->second;
+    }
+    if (Request* request = CurrentRequest(); cached && request && !request->writing)
+        request->readCache = true;
+    return cached;
 }
 
 bool BackendStore::Open(const std::string& path, std::string* error) {
@@ -615,14 +635,39 @@ std::optional<Account> BackendStore::FindWhere(const char* sql, const std::funct
     return account;
 }
 
+std::shared_ptr<const BackendStore::Cached> BackendStore::FindShared(
+    const char* sql, const std::function<void(Statement&)>& bind) {
+    Statement query(*this, sql);
+    if (!query.ok()) return nullptr;
+    bind(query);
+    if (query.Step() != SQLITE_ROW) return nullptr;
+    Account account;
+    account.userIndex = query.Int(0);
+    account.devicenumber = query.Text(1);
+    account.nickname = query.Text(2);
+    account.banned = query.Int(3) != 0;
+    account.lastLogin = query.Text(4);
+    std::string recordText = query.Text(5);
+    // The cached account is the row as it stands when nothing differs: its record need not be parsed.
+    if (std::shared_ptr<const Cached> cached = CachedAccount(account.userIndex);
+        cached && cached->recordText == recordText && cached->account.devicenumber == account.devicenumber &&
+        cached->account.nickname == account.nickname && cached->account.banned == account.banned &&
+        cached->account.lastLogin == account.lastLogin) {
+        return cached;
+    }
+    account.record = nlohmann::ordered_json::parse(recordText, nullptr, false);
+    if (account.record.is_discarded() || !account.record.is_object()) account.record = NewRecord();
+    return Remember(std::move(account), std::move(recordText));
+}
+
 std::optional<Account> BackendStore::FindByDevice(const std::string& devicenumber) {
     if (!CurrentRequest()) ForgetIfChangedElsewhere();
-    std::optional<Account> account = FindWhere(
+    const std::shared_ptr<const Cached> cached = FindShared(
         "SELECT user_index, devicenumber, nickname, banned, last_login, record FROM accounts WHERE "
         "devicenumber = ?1",
         [&](Statement& s) { s.Bind(1, devicenumber); });
-    if (account) Remember(*account);
-    return account;
+    if (!cached) return std::nullopt;
+    return cached->account;
 }
 
 std::optional<int64_t> BackendStore::CommittedAccountOfDevice(const std::string& devicenumber) {
@@ -644,22 +689,23 @@ std::optional<int64_t> BackendStore::CommittedAccountOfDevice(const std::string&
     return found;
 }
 
-std::optional<Account> BackendStore::FindByIndex(int64_t userIndex) {
-    Request* request = CurrentRequest();
-    if (!request) ForgetIfChangedElsewhere();
-    if (MayCache(userIndex)) {
-        std::lock_guard<std::mutex> lock(cacheMutex_);
-        if (const auto known = accounts_.find(userIndex); known != accounts_.end()) {
-            if (request && !request->writing) request->readCache = true;
-            return known->second;
-        }
+std::shared_ptr<const Account> BackendStore::ViewByIndex(int64_t userIndex) {
+    if (!CurrentRequest()) ForgetIfChangedElsewhere();
+    std::shared_ptr<const Cached> cached = CachedAccount(userIndex);
+    if (!cached) {
+        cached = FindShared(
+            "SELECT user_index, devicenumber, nickname, banned, last_login, record FROM accounts WHERE "
+            "user_index = ?1",
+            [&](Statement& s) { s.Bind(1, userIndex); });
     }
-    std::optional<Account> account = FindWhere(
-        "SELECT user_index, devicenumber, nickname, banned, last_login, record FROM accounts WHERE "
-        "user_index = ?1",
-        [&](Statement& s) { s.Bind(1, userIndex); });
-    if (account) Remember(*account);
-    return account;
+    if (!cached) return nullptr;
+    return std::shared_ptr<const Account>(cached, &cached->account);
+}
+
+std::optional<Account> BackendStore::FindByIndex(int64_t userIndex) {
+    const std::shared_ptr<const Account> account = ViewByIndex(userIndex);
+    if (!account) return std::nullopt;
+    return *account;
 }
 
 bool BackendStore::NicknameExists(const std::string& nickname) {
@@ -673,15 +719,39 @@ bool BackendStore::SetNickname(int64_t userIndex, const std::string& nickname) {
         return false;
     std::lock_guard<std::mutex> lock(cacheMutex_);
     if (const auto known = accounts_.find(userIndex); known != accounts_.end())
-        known->second.nickname = nickname;
+        known->second->account.nickname = nickname;
     return true;
 }
 
 bool BackendStore::SetRecord(int64_t userIndex, const nlohmann::ordered_json& record) {
-    if (!UpdateAccount("UPDATE accounts SET record = ?1 WHERE user_index = ?2", record.dump(), userIndex))
+    return StoreRecord(userIndex, record, nullptr);
+}
+
+bool BackendStore::SetRecord(int64_t userIndex, nlohmann::ordered_json&& record) {
+    return StoreRecord(userIndex, record, &record);
+}
+
+bool BackendStore::StoreRecord(int64_t userIndex, const nlohmann::ordered_json& record,
+                               nlohmann::ordered_json* movable) {
+    std::string text = record.dump();
+    // The file holds this record already (the cache is the file's row for an account the caller holds).
+    const std::shared_ptr<const Cached> known = CachedAccount(userIndex);
+    if (known && known->recordText == text) return true;
+    if (!UpdateAccount("UPDATE accounts SET record = ?1 WHERE user_index = ?2", text, userIndex))
         return false;
+    if (!known) return true;
+    // The new record takes the entry's place; a reader still viewing the old entry keeps it whole.
+    auto changed = std::make_shared<Cached>();
+    changed->account.userIndex = known->account.userIndex;
+    changed->account.devicenumber = known->account.devicenumber;
+    changed->account.nickname = known->account.nickname;
+    changed->account.banned = known->account.banned;
+    changed->account.lastLogin = known->account.lastLogin;
+    changed->account.record = movable ? std::move(*movable) : record;
+    changed->recordText = std::move(text);
     std::lock_guard<std::mutex> lock(cacheMutex_);
-    if (const auto known = accounts_.find(userIndex); known != accounts_.end()) known->second.record = record;
+    if (const auto entry = accounts_.find(userIndex); entry != accounts_.end() && entry->second == known)
+        entry->second = std::move(changed);
     return true;
 }
 
@@ -690,7 +760,7 @@ bool BackendStore::SetLastLogin(int64_t userIndex, const std::string& when) {
         return false;
     std::lock_guard<std::mutex> lock(cacheMutex_);
     if (const auto known = accounts_.find(userIndex); known != accounts_.end())
-        known->second.lastLogin = when;
+        known->second->account.lastLogin = when;
     return true;
 }
 
@@ -699,7 +769,8 @@ bool BackendStore::SetBanned(int64_t userIndex, bool banned) {
                        static_cast<int64_t>(banned ? 1 : 0), userIndex))
         return false;
     std::lock_guard<std::mutex> lock(cacheMutex_);
-    if (const auto known = accounts_.find(userIndex); known != accounts_.end()) known->second.banned = banned;
+    if (const auto known = accounts_.find(userIndex); known != accounts_.end())
+        known->second->account.banned = banned;
     return true;
 }
 
@@ -719,7 +790,7 @@ bool BackendStore::SetDevice(int64_t userIndex, const std::string& devicenumber)
         return false;
     std::lock_guard<std::mutex> lock(cacheMutex_);
     if (const auto known = accounts_.find(userIndex); known != accounts_.end())
-        known->second.devicenumber = devicenumber;
+        known->second->account.devicenumber = devicenumber;
     return true;
 }
 
@@ -937,9 +1008,9 @@ std::optional<std::string> BackendStore::RunResultReply(int64_t userIndex, const
 }
 
 bool BackendStore::FinishRun(int64_t userIndex, int64_t startIndex, const std::string& randomSeed,
-                             const std::string& reply, const nlohmann::ordered_json& record) {
+                             const std::string& reply, nlohmann::ordered_json record) {
     if (!BeginSteps()) return false;
-    bool ok = SetRecord(userIndex, record);
+    bool ok = SetRecord(userIndex, std::move(record));
     if (ok) {
         Statement s(
             *this,

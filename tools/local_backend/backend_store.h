@@ -121,9 +121,16 @@ public:
     // memory (then it cannot be read beside a request).
     std::optional<int64_t> CommittedAccountOfDevice(const std::string& devicenumber);
     std::optional<Account> FindByIndex(int64_t userIndex);
+    // The account as the store holds it, shared rather than copied, for a caller that only reads it; null
+    // for an unknown account. Read it before the request changes that account: a change of its record
+    // puts a new one in its place, a change of its other members is made in place.
+    std::shared_ptr<const Account> ViewByIndex(int64_t userIndex);
     bool NicknameExists(const std::string& nickname);
     bool SetNickname(int64_t userIndex, const std::string& nickname);
+    // A record that serialises as the stored one is left as it is (nothing is written); the moving form
+    // keeps the given record as the cached one instead of copying it.
     bool SetRecord(int64_t userIndex, const nlohmann::ordered_json& record);
+    bool SetRecord(int64_t userIndex, nlohmann::ordered_json&& record);
     bool SetLastLogin(int64_t userIndex, const std::string& when);
     bool SetBanned(int64_t userIndex, bool banned);
     bool DeleteAccount(int64_t userIndex);
@@ -163,7 +170,7 @@ public:
     std::optional<int64_t> OpenRunStart(int64_t userIndex, int32_t gameType);
     std::optional<std::string> RunResultReply(int64_t userIndex, const std::string& randomSeed);
     bool FinishRun(int64_t userIndex, int64_t startIndex, const std::string& randomSeed,
-                   const std::string& reply, const nlohmann::ordered_json& record);
+                   const std::string& reply, nlohmann::ordered_json record);
 
     // Sessions: the digest of the credential a sign-in gave an installation, mapped to its account. A new
     // session of an account replaces its older ones (the installation that signed in last acts for it),
@@ -206,6 +213,15 @@ private:
     template <typename Value>
     bool UpdateAccount(const char* sql, const Value& value, int64_t userIndex);
     std::optional<Account> FindWhere(const char* sql, const std::function<void(Statement&)>& bind);
+    // The account a query of `sql` finds, from the cache when the calling thread holds a cached one (its
+    // record is then not parsed again), else parsed from its row and remembered.
+    struct Cached;
+    std::shared_ptr<const Cached> FindShared(const char* sql, const std::function<void(Statement&)>& bind);
+    std::shared_ptr<const Cached> CachedAccount(int64_t userIndex);
+    // Stores `record` as the account's record; `movable` (the same record, or null) is moved into the
+    // cache rather than copied.
+    bool StoreRecord(int64_t userIndex, const nlohmann::ordered_json& record,
+                     nlohmann::ordered_json* movable);
 
     sqlite3* db_ = nullptr;
     struct StatementCache;
@@ -236,10 +252,13 @@ private:
     // The accounts read or written lately, as the file holds them: through this connection an account
     // changes only by the calls below, which keep this in step; a rollback forgets them all, and so does a
     // commit by another connection to the file (a second server on it), which the file's data version tells.
-    // Reading an account parsed its whole record, twice in most requests.
-    std::unordered_map<int64_t, Account> accounts_;
+    // Reading an account parsed its whole record, twice in most requests. Each entry keeps the record's
+    // stored text beside it, so that a write of a record that did not change is skipped. An entry is
+    // shared: a reader copies (or views) it outside the cache's lock, and a new record replaces the entry
+    // rather than being copied into it.
+    std::unordered_map<int64_t, std::shared_ptr<Cached>> accounts_;
     int64_t dataVersion_ = -1;
-    void Remember(const Account& account);
+    std::shared_ptr<const Cached> Remember(Account account, std::string recordText);
     void ForgetIfChangedElsewhere();
 
 public:

@@ -224,7 +224,7 @@ void LocalBackend::BringAccountUpToDate(const json& request) {
     // A record without its day yet takes it at the next login.
     const bool entries =
         account->record.contains("entry_day") && RollEntryDay(account->record, now.substr(0, 10));
-    if (energy || entries) store_.SetRecord(*user, account->record);
+    if (energy || entries) store_.SetRecord(*user, std::move(account->record));
 }
 
 bool LocalBackend::Start(int32_t port, const std::string& databasePath, std::string* error) {
@@ -314,23 +314,16 @@ private:
     bool open_;
 };
 
-// Requests that may change an account other than the one they name, or that find theirs by something
-// else (a device, a platform id, a nickname or coupon that must stay unique): they hold every account.
-bool TouchesAnyAccount(const std::string& path) {
-    static const char* const kPaths[] = {"/User/Add_User_Renewal",  "/User/Login_Check",
-                                         "/User/Login_Link_2",      "/User/Delete_Account",
-                                         "/User/Change_Nickname",   "/Manager/Coupon_Use_Ingame",
-                                         "/Play/Get_Refresh_Token", "/Play/Revoke_Apple_Login"};
-    return std::find(std::begin(kPaths), std::end(kPaths), path) != std::end(kPaths);
-}
 }  // namespace
 
 AccountLocks::Hold LocalBackend::HoldAccountsOf(const std::string& path, const json& request) {
+    const Route* route = FindRoute(path);
+    const Locks locks = route ? route->locks : Locks::Own;
     // A sign-in by device key acts only for the account the key names (Login): that account is held. Keys
     // move only under requests that hold every account, so the key found again once the account is held
     // names it for the whole request; when it names another by then (moved meanwhile), or none, or the
     // key cannot be looked up beside the requests, the sign-in holds every account.
-    if (path == "/User/Login_Renewal" || path == "/User/Login_New_5") {
+    if (locks == Locks::Device) {
         const std::optional<std::string> device = Field(request, "devicenumber");
         const std::optional<int64_t> found = device ? store_.CommittedAccountOfDevice(*device) : std::nullopt;
         if (found) {
@@ -340,11 +333,11 @@ AccountLocks::Hold LocalBackend::HoldAccountsOf(const std::string& path, const j
         return accountLocks_.Every();
     }
     const std::optional<int64_t> user = IntField(request, "user_index");
-    if (!user || TouchesAnyAccount(path)) return accountLocks_.Every();
+    if (!user || locks == Locks::Every) return accountLocks_.Every();
     std::vector<int64_t> accounts{*user};
-    // A friendship changes both accounts' lists, each bounded: both are held, in the order of their
-    // indexes (AccountLocks sorts them), so that two such requests between the same two never cross.
-    if (path == "/User/Change_Friend_Status") {
+    // Both accounts of a friendship are held, in the order of their indexes (AccountLocks sorts them),
+    // so that two such requests between the same two never cross.
+    if (locks == Locks::Pair) {
         if (const std::optional<int64_t> other = IntField(request, "int_index")) accounts.push_back(*other);
     }
     return accountLocks_.Accounts(std::move(accounts));
@@ -409,7 +402,7 @@ Reply LocalBackend::AnswerClient(const std::string& path, const json& request, c
 
 std::optional<std::string> LocalBackend::OpenSessionForTests(int64_t userIndex) {
     const AccountLocks::Hold hold = accountLocks_.Every();
-    if (!store_.FindByIndex(userIndex)) return std::nullopt;
+    if (!store_.ViewByIndex(userIndex)) return std::nullopt;
     return OpenSession(userIndex);
 }
 
@@ -423,96 +416,13 @@ std::optional<std::string> LocalBackend::OpenSession(int64_t userIndex) {
 
 Reply LocalBackend::Dispatch(const std::string& path, const json& request) {
     BringAccountUpToDate(request);
-    if (path == "/User/Server_Version_Check") return VersionCheck();
-    if (path == "/User/Add_User_Renewal") return AddUser(request);
-    if (path == "/User/Login_Check") return LoginCheck(request);
-    if (path == "/User/Login_Renewal") return Login(request);
-    if (path == "/User/Login_New_5") return Login(request, true);
-    if (path == "/User/Login_Link_2") return LoginLink(request);
-    if (path == "/Manager/Coupon_Use_Ingame") return CouponUse(request);
-    if (path == "/User/Change_Nickname") return ChangeNickname(request);
-    if (path == "/User/Chat_Ticket") return ChatTicket(request);
-    if (path == "/User/Chat_Announcement") return ChatAnnouncement(request);
-    if (path == "/User/Delete_Account") return DeleteAccount(request);
-    if (path == "/Play/Get_Refresh_Token") return RefreshToken(request);
-    if (path == "/Play/Revoke_Apple_Login") return IntField(request, "user_index") ? Raw("OK") : Raw("ERROR");
-    if (path == "/Play/Server_Connect") return MsgReply("OK");
-    if (path == "/User/Tutorial_Save") return TutorialSave(request);
-    if (path == "/User/Tutorial_Reset") return TutorialReset(request);
-    // The side stories' boards and results, the new-year board, advertisements, the item list, the tutorial
-    // draw.
-    if (Reply modes2 = HandleModes2(path, request); modes2.status != 0) return modes2;
-    if (path == "/User/GetNoticeGlobal") return Reply{200, "\"\""};
-    if (path == "/User/Game_Start") return GameStart(request, true);
-    if (path == "/User/Game_Start_Check" && IsOtherModeCheck(request)) return OtherModeCheck(request);
-    if (path == "/User/Game_Start_Check") return GameStart(request, false);
-    if (path == "/User/Game_Start_Event") return EventStageStart(request);
-    if (path == "/Event/Ranking_Top_Start") return TowerStart(request);
-    if (path == "/Event/Ranking_Top_Result_New") return TowerResult(request);
-    // Rankings, raid, PvP results, profiles, friends and the name tag.
-    if (Reply social = HandleSocial(path, request); social.status != 0) return social;
-    if (path == "/Event/Ranking_Raid_Start_New") return RaidStart(request);
-    if (path == "/Event/Anniversary_Start") return SideStoryStart(request, "dungeon");
-    if (path == "/Event/SubStory2_Start") return SideStoryStart(request, "survival");
-    if (path == "/User/Game_Result_Renewal") return GameResult(request);
-    if (path == "/User/Buy_Resurrection_2") return BuyResurrection(request);
-    if (path == "/User/Use_Skill_Reset") return UseSkillReset(request);
-    if (path == "/User/Mail_Load") return MailLoad(request);
-    if (path == "/User/Ads_Time_Load") return AdsTimeLoad(request);
-    if (path == "/Event/SeasonPass_Load_Info_New") return SeasonPassInfo(request);
-    if (path == "/Event/SeasonPass_Load_My_New") return SeasonPassLoad(request);
-    if (path == "/Event/Special_Load") return SpecialLoad(request);
-    // Hero growth.
-    if (path == "/User/Upgrade_Item_New" && IsHeroUpgrade(request)) return UpgradeLevels(request, false);
-    if (path == "/User/Upgrade_Item_Multi") return UpgradeLevels(request, true);
-    if (path == "/User/Upgrade_Hero_Star") return UpgradeHeroStar(request);
-    if (path == "/User/Combine_Hero") return CombineHero(request);
-    if (path == "/User/Upgrade_Ability") return UpgradeAbility(request, false);
-    if (path == "/User/Upgrade_Ability_Multi") return UpgradeAbility(request, true);
-    if (path == "/User/Upgrade_Mastery") return UpgradeMastery(request);
-    if (path == "/User/Equip_Item_New_2") return EquipItem(request);
-    if (path == "/User/Upgrade_Item_New") return UpgradeItem(request);
-    if (path == "/User/Item_Bookmark") return ItemBookmark(request);
-    if (path == "/User/Tutorial_Result") return TutorialResult(request);
-    // The first-lobby tutorial's run.
-    if (path == "/User/Game_Result_Renewal_Tutorial") return TutorialRunResult(request);
-    // The stage's offer panels.
-    if (path == "/User/Watch_Ads_RubyBox") return WatchAdsRubyBox(request);
-    // The castle.
-    if (path == "/User/Clear_Hero_Special") return ClearHeroSpecial(request);
-    // The side stories.
-    if (path == "/User/Substory_Reward") return SubStoryReward(request);
-    // The event stages' results.
-    if (path == "/User/Game_Result_Event_Gold_New") return EventStageResult(request, 1);
-    if (path == "/User/Game_Result_Event_Upgrade_New") return EventStageResult(request, 2);
-    if (path == "/User/Game_Result_Event_Elite") return EventStageResult(request, 3);
-    // The smithy and the skin screen.
-    if (path == "/User/Combine_Item_New_2") return CombineItem(request);
-    if (path == "/User/Disassemble_Items") return DisassembleItems(request);
-    if (path == "/User/Buy_Option_Reroll_Ruby_New") return OptionRerollRuby(request);
-    if (path == "/User/Buy_Option_Reroll_New") return OptionRerollScroll(request);
-    if (path == "/User/Buy_Hero_Skin_New") return BuyHeroSkin(request);
-    if (path == "/User/Equip_Hero_Skin_New") return EquipHeroSkin(request);
-    if (path == "/User/Buy_Chroma") return BuyChroma(request);
-    if (path == "/User/Equip_Chroma") return EquipChroma(request);
-    // Chapter select's rewards and sweeps, and the captain.
-    if (path == "/User/Reward_Game_Clear_Renewal") return RewardStageClear(request);
-    if (path == "/User/Reward_Game_Clear_Nametag") return RewardChapterNametag(request);
-    if (path == "/User/Change_Captain") return ChangeCaptain(request);
-    if (path == "/User/Game_Clear_Ticket_Renewal") return ChapterSweep(request);
-    if (path == "/User/Game_Clear_Ticket_Event_Gold") return EventSweep(request, 1);
-    if (path == "/User/Game_Clear_Ticket_Event_Upgrade") return EventSweep(request, 2);
-    if (path == "/User/Game_Clear_Ticket_Event_Elite") return EventSweep(request, 3);
-    if (Reply shop = HandleShop(path, request); shop.status != 0) return shop;
-    // The diamond shop, the free daily package and the mystic cube.
-    if (Reply shop2 = HandleShop2(path, request); shop2.status != 0) return shop2;
-    if (Reply missions = HandleMissions(path, request); missions.status != 0) return missions;
-    if (Reply modes = HandleModes(path, request); modes.status != 0) return modes;
-    // Mail claims, the tax and the login boards.
-    if (Reply mail = HandleMail(path, request); mail.status != 0) return mail;
-    // The lobby's timed events.
-    if (Reply events = HandleEvents2(path, request); events.status != 0) return events;
-    return GenericFailure();
+    const Route* route = FindRoute(path);
+    if (!route) return GenericFailure();
+    return route->handler(*this, path, request);
+}
+
+Reply LocalBackend::RevokePlatformLogin(const json& request) {
+    return IntField(request, "user_index") ? Raw("OK") : Raw("ERROR");
 }
 
 Reply LocalBackend::VersionCheck() {
@@ -836,7 +746,7 @@ Reply LocalBackend::GameStart(const json& request, bool takesEnergy) {
         if (energy >= configuration_.fullEnergy && left < configuration_.fullEnergy) {
             record["energy_date"] = ServerZoneNow();
         }
-        if (!store_.SetRecord(*user, record)) return GenericFailure();
+        if (!store_.SetRecord(*user, std::move(record))) return GenericFailure();
         // The start a result must match (one result finishes one start). It is a chapter run whatever
         // the request's game type says (the client always sends 0): the other modes' runs are opened by
         // their own starts, which check and charge their own entries, so a chapter start must not open
@@ -978,7 +888,7 @@ Reply LocalBackend::GameResult(const json& request) {
     const std::string reply = body.dump();
     // Ten special-event tokens a result; a result sent again returned its first reply above.
     if (!CreditSpecialTokens(*user, 10)) return GenericFailure();
-    if (!store_.FinishRun(*user, *start, *seed, reply, record)) return GenericFailure();
+    if (!store_.FinishRun(*user, *start, *seed, reply, std::move(record))) return GenericFailure();
     return Reply{200, reply};
 }
 
@@ -1036,7 +946,7 @@ std::vector<std::pair<int32_t, int32_t>> LocalBackend::SeasonPassTable(int32_t s
 Reply LocalBackend::MailLoad(const json& request) {
     const auto user = IntField(request, "user_index");
     if (!user) return GenericFailure();
-    if (!store_.FindByIndex(*user)) return MsgReply("NO");
+    if (!store_.ViewByIndex(*user)) return MsgReply("NO");
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
     const char* keys[] = {"user_mail_index", "mail_title",         "mail_text",     "mail_reward_type_1",
@@ -1057,7 +967,7 @@ Reply LocalBackend::MailLoad(const json& request) {
 
 Reply LocalBackend::AdsTimeLoad(const json& request) {
     const auto user = IntField(request, "user_index");
-    if (!user || !store_.FindByIndex(*user)) return GenericFailure();
+    if (!user || !store_.ViewByIndex(*user)) return GenericFailure();
     const AdsTimes times = store_.AdsTimesOf(*user);
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
@@ -1087,7 +997,7 @@ Reply LocalBackend::SeasonPassInfo(const json& request) {
 Reply LocalBackend::SeasonPassLoad(const json& request) {
     const auto user = IntField(request, "user_index");
     if (!user) return GenericFailure();
-    if (configuration_.seasonPassNow < 1 || !store_.FindByIndex(*user)) return MsgReply("NOT");
+    if (configuration_.seasonPassNow < 1 || !store_.ViewByIndex(*user)) return MsgReply("NOT");
     const std::optional<SeasonPassState> state = store_.SeasonPassOf(*user, configuration_.seasonPassNow);
     if (!state) return GenericFailure();
     ordered_json body = ordered_json::object();
@@ -1105,7 +1015,7 @@ Reply LocalBackend::SeasonPassLoad(const json& request) {
 
 Reply LocalBackend::SpecialLoad(const json& request) {
     const auto user = IntField(request, "user_index");
-    if (!user || !store_.FindByIndex(*user)) return GenericFailure();
+    if (!user || !store_.ViewByIndex(*user)) return GenericFailure();
     const std::string today = ServerZoneNow().substr(0, 10);
     const std::optional<SpecialEventState> state =
         store_.SpecialEventVisit(*user, configuration_.specialSeason, today);

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -287,9 +288,46 @@ public:
     // today's without losing its counts. False when nothing changed.
     static bool RollEntryDay(nlohmann::ordered_json& record, const std::string& today);
 
+    // The form of a request's refusal: the quoted code "ERROR" for a request that answers a bare code,
+    // {"msg":"ERROR"} for one that answers a JSON object.
+    enum class ReplyForm : int32_t { Object = 0, Code = 1 };
+    // The accounts a request holds while it runs (account_locks.h).
+    enum class Locks : int32_t {
+        Own = 0,     // the account its "user_index" names; every account when it names none
+        Every = 1,   // every account: it may change another account, or finds its own by something else
+                     // (a device, a platform id, a nickname or coupon that must stay unique)
+        Device = 2,  // the account its "devicenumber" names (a sign-in by device key)
+        Pair = 3,    // its own and the one its "int_index" names (a friendship changes both)
+    };
+    // Which installation may send a request (session_rules.h).
+    enum class Session : int32_t {
+        Named = 0,         // one signed in as the account its "user_index" names (anyone when it names none)
+        BeforeSignIn = 1,  // anyone: asked before an installation has signed in
+        SignIn = 2,        // anyone, and its "OK" reply signs the installation in
+        LookUp = 3,        // any signed-in installation: its "user_index" names the player looked at
+        Link = 4,          // one signed in as the guest account its "guest_index" names
+    };
+    // One request the server answers: its path, its reply form, the accounts it holds, its handler, and
+    // who may send it.
+    struct Route {
+        std::string_view path;
+        ReplyForm form = ReplyForm::Object;
+        Locks locks = Locks::Own;
+        Reply (*handler)(LocalBackend& backend, const std::string& path,
+                         const nlohmann::json& request) = nullptr;
+        Session session = Session::Named;
+    };
+    // Every request the server answers, each declared once (local_backend_routes.cpp); any other path
+    // gets the generic failure.
+    static const std::vector<Route>& Routes();
+    // The route of a path; null for a path the server does not serve.
+    static const Route* FindRoute(std::string_view path);
+
 private:
     // Answers a request read whole, under the server's lock.
     Reply Dispatch(const std::string& path, const nlohmann::json& request);
+    // The platform sign-out: acknowledged for a request naming an account.
+    static Reply RevokePlatformLogin(const nlohmann::json& request);
     // HandleFromClient's answer inside the request's transaction: the session check, the request, and the
     // session a login opens.
     Reply AnswerClient(const std::string& path, const nlohmann::json& request, const std::string& credential,
@@ -348,6 +386,8 @@ private:
     // The launches of the modes other than the chapter run (local_backend_launch.cpp): the start check of
     // the event, tower and raid types, their starts, and the side-story starts.
     static bool IsOtherModeCheck(const nlohmann::json& request);
+    // The start check of a chapter run or, for the other modes' types, of that mode.
+    Reply GameStartCheck(const nlohmann::json& request);
     Reply OtherModeCheck(const nlohmann::json& request);
     Reply EventStart(const nlohmann::json& request);
     Reply TowerStart(const nlohmann::json& request);
@@ -357,6 +397,8 @@ private:
     // token unlock, talents (one or several, rolled by the server) and masteries.
     bool LoadGrowthTables(const std::string& folder, std::string* error);
     static bool IsHeroUpgrade(const nlohmann::json& request);
+    // The one level-up request of a hero (IsHeroUpgrade) or of an item.
+    Reply UpgradeItemOrHero(const nlohmann::json& request);
     Reply UpgradeLevels(const nlohmann::json& request, bool multi);
     Reply UpgradeHeroStar(const nlohmann::json& request);
     Reply CombineHero(const nlohmann::json& request);
@@ -400,14 +442,12 @@ public:
     static int64_t HeroSpecialReward(int64_t clearedSteps);
 
 private:
-    // Missions and the season pass (local_backend_missions.cpp). HandleMissions answers their paths, or
-    // gives a reply of status 0 for any other path. The day's and the week's counters start afresh on the
-    // first login or mission request of a new day or week (RollMissionDay, true when it changed the record;
-    // RollPassDay opens the pass's daily flags in the store, today's rubies only for the passes the
-    // account holds, and marks the record). CountChapterResult raises the counters a confirmed chapter
+    // Missions and the season pass (local_backend_missions.cpp). The day's and the week's counters start
+    // afresh on the first login or mission request of a new day or week (RollMissionDay, true when it changed
+    // the record; RollPassDay opens the pass's daily flags in the store, today's rubies only for the passes
+    // the account holds, and marks the record). CountChapterResult raises the counters a confirmed chapter
     // result moves. A new day also counts the cube board's login mission.
     bool LoadMissionTables(const std::string& folder, std::string* error);
-    Reply HandleMissions(const std::string& path, const nlohmann::json& request);
     bool RollMissionDay(nlohmann::ordered_json& record) const;
     void RollPassDay(int64_t userIndex, nlohmann::ordered_json& record);
     std::optional<Account> MissionAccount(const nlohmann::json& request, Reply* refusal, bool raw);
@@ -467,10 +507,8 @@ public:
                                       bool complete, int64_t attackType);
 
 private:
-    // The shop and box requests (local_backend_shop.cpp). HandleShop answers a shop path, or gives a
-    // reply of status 0 for any other path.
+    // The shop and box requests (local_backend_shop.cpp).
     enum class HeroPrice : int32_t { Ruby = 0, Card = 1, WeaponType = 2, Pickup = 3, Advert = 4 };
-    Reply HandleShop(const std::string& path, const nlohmann::json& request);
     Reply BuyGold(const nlohmann::json& request);
     Reply BuyEnergy(const nlohmann::json& request);
     Reply BuyDiamondOne(const nlohmann::json& request);
@@ -499,7 +537,6 @@ public:
     std::vector<SystemMessage> SystemMessages();
 
 private:
-    Reply HandleShop2(const std::string& path, const nlohmann::json& request);
     bool LoadSkinTable(const std::string& folder, std::string* error);
     // Clears a free daily package taken before today's reset (06:00 in the server zone); true when it
     // changed the record.
@@ -544,7 +581,6 @@ public:
 
 private:
     bool LoadMailTables(const std::string& folder, std::string* error);
-    Reply HandleMail(const std::string& path, const nlohmann::json& request);
     Reply MailGet(const nlohmann::json& request);
     Reply MailGetRanking(const nlohmann::json& request, bool pvp);
     Reply TaxIncome(const nlohmann::json& request);
@@ -567,14 +603,11 @@ private:
     void EndLaunch(int64_t userIndex, const std::string& mode);
 
     // The PvP season page's requests (local_backend_modes.cpp): the player's season record, a ranked
-    // player's roster and the draw of an opponent. HandleModes answers their paths, or gives a reply of
-    // status 0 for any other path.
-    Reply HandleModes(const std::string& path, const nlohmann::json& request);
+    // player's roster and the draw of an opponent.
 
     // The lobby's timed events (local_backend_events2.cpp): the energy gift, the event draw, the bingo,
-    // the special event's attendance and roulette and the golden carriage. HandleEvents2 answers their
-    // paths, or gives a reply of status 0 for any other path.
-    Reply HandleEvents2(const std::string& path, const nlohmann::json& request);
+    // the special event's attendance and roulette and the golden carriage. The draw, bingo, special
+    // event and carriage handlers serve several paths each and tell them apart by `path`.
     Reply EventEnergy(const nlohmann::json& request);
     // Whether the account took the energy gift of the current server day (sent at login as
     // "is_got_energy").
@@ -631,7 +664,6 @@ private:
 
     // ---- the side stories' boards and results, the new-year board, the old stage-clear reward, the
     // revive and shop advertisements, the item list reload and the tutorial draw (local_backend_modes2.cpp).
-    // HandleModes2 answers their paths, or gives a reply of status 0 for any other path.
 public:
     // The run types under which the dungeon and survival side-story starts are recorded for their results.
     static constexpr int32_t kDungeonRunType = 41;
@@ -644,7 +676,6 @@ public:
     static constexpr int64_t kDungeonClearFloors = 3;
 
 private:
-    Reply HandleModes2(const std::string& path, const nlohmann::json& request);
     Reply SideStoryLoad(const nlohmann::json& request, bool survival);
     Reply SideStoryResult(const nlohmann::json& request, bool survival, bool first);
     // Whether a side-story result is within what `elapsed` seconds since its start (-1: no start
@@ -666,7 +697,7 @@ private:
     Reply TutorialDrawConfirm(const nlohmann::json& request);
 
     // ---- rankings, raid, PvP results, profiles, friends and the name tag (local_backend_social.cpp) ----
-    // HandleSocial answers their paths, or gives a reply of status 0 for any other path. Boards are
+    // Boards are
     // counted over every account's stored results; a raid or PvP result is taken once for the run the
     // server started or the opponent it drew.
 public:
@@ -687,7 +718,6 @@ public:
                               int64_t elapsed);
 
 private:
-    Reply HandleSocial(const std::string& path, const nlohmann::json& request);
     Reply TowerBoardPage(const nlohmann::json& request);
     Reply TowerBoardMine(const nlohmann::json& request);
     Reply RaidBoardPage(const nlohmann::json& request);

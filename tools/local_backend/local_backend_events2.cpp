@@ -222,20 +222,6 @@ int64_t AddItem(ordered_json& record, int64_t item, int32_t grade) {
 
 // ---- handlers ----
 
-Reply LocalBackend::HandleEvents2(const std::string& path, const json& request) {
-    if (path == "/Event/Event_Energy") return EventEnergy(request);
-    if (path == "/Event/Draw_Load" || path == "/Event/Draw_Reward" || path == "/Event/Draw_Reward_Once" ||
-        path == "/Event/Draw_Watch_Ad") {
-        return EventDraw(path, request);
-    }
-    if (path.rfind("/Event/Bingo_", 0) == 0) return EventBingo(path, request);
-    if (path == "/Event/Special_Attend" || path == "/Event/Special_Roulette" ||
-        path == "/Event/Special_Event_Shop")
-        return SpecialEvent(path, request);
-    if (path.rfind("/User/Golden_Carriage_", 0) == 0) return GoldenCarriage(path, request);
-    return Reply{0, {}};
-}
-
 bool LocalBackend::EnergyGiftTaken(const ordered_json& record) {
     const auto day = record.find("energy_gift_day");
     return day != record.end() && day->is_string() && day->get<std::string>() == Today();
@@ -419,7 +405,7 @@ bool LocalBackend::CreditSpecialTokens(int64_t userIndex, int64_t amount) {
 
 Reply LocalBackend::SpecialEvent(const std::string& path, const json& request) {
     const auto user = IntField(request, "user_index");
-    if (!user || !store_.FindByIndex(*user)) return MsgReply("ERROR");
+    if (!user || !store_.ViewByIndex(*user)) return MsgReply("ERROR");
     std::optional<SpecialEventState> state =
         store_.SpecialEventVisit(*user, configuration_.specialSeason, Today());
     std::optional<Account> account = store_.FindByIndex(*user);

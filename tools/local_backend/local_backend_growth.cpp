@@ -176,6 +176,10 @@ bool LocalBackend::IsHeroUpgrade(const json& request) {
     return Field(request, "item_type") == 0;
 }
 
+Reply LocalBackend::UpgradeItemOrHero(const json& request) {
+    return IsHeroUpgrade(request) ? UpgradeLevels(request, false) : UpgradeItem(request);
+}
+
 // Levels `levels` (1 or more) for an owned item or hero, priced level by level from the server's tables:
 // "MAX" past the cap, "GOLD" or "SCROLL" when the stored balances cannot pay the whole jump.
 Reply LocalBackend::UpgradeLevels(const json& request, bool multi) {

@@ -76,6 +76,10 @@ bool LocalBackend::IsOtherModeCheck(const json& request) {
            ((*type >= 11 && *type <= 13) || (*type >= 21 && *type <= 23) || *type == 31 || *type == 32);
 }
 
+Reply LocalBackend::GameStartCheck(const json& request) {
+    return IsOtherModeCheck(request) ? OtherModeCheck(request) : GameStart(request, false);
+}
+
 namespace {
 
 // What one launch would do to an account: the answer code, and when it goes ahead the record and pass

@@ -472,18 +472,6 @@ std::optional<std::array<int64_t, 10>> LocalBackend::TaxIncomeOf(const ordered_j
     return amounts;
 }
 
-Reply LocalBackend::HandleMail(const std::string& path, const json& request) {
-    if (path == "/User/Mail_Get") return MailGet(request);
-    if (path == "/User/Mail_Get_Ranking_New") return MailGetRanking(request, false);
-    if (path == "/User/Mail_Get_Ranking_PVP") return MailGetRanking(request, true);
-    if (path == "/User/Tax_Income_Renewal") return TaxIncome(request);
-    if (path == "/User/Attend_Reward") return AttendReward(request, 0);
-    if (path == "/User/Attend_Reward_Item") return AttendReward(request, 1);
-    if (path == "/User/Attend_Reward_Renewal") return AttendReward(request, 2);
-    if (path == "/Event/Event_New_Clear_Renewal") return EventNewClear(request);
-    return Reply{0, {}};
-}
-
 // An ordinary mail: "OK" with the two rewards paid; "TIME" past its end; "NO" for a mail that is not
 // the account's, already claimed, or of a ranking family (those are paid by their own claim).
 Reply LocalBackend::MailGet(const json& request) {

@@ -725,17 +725,4 @@ Reply LocalBackend::SeasonPassLevelUp(const json& request) {
     return Reply{200, body.dump()};
 }
 
-Reply LocalBackend::HandleMissions(const std::string& path, const json& request) {
-    if (path == "/User/Clear_Daily") return ClearDaily(request);
-    if (path == "/User/Clear_Daily_All") return ClearDailyAll(request);
-    if (path == "/User/Reward_Daily_Renewal") return RewardDaily(request);
-    if (path == "/User/Clear_Weekly") return ClearWeekly(request);
-    if (path == "/User/Reward_Weekly") return RewardWeekly(request);
-    if (path == "/User/Clear_Achieve_New") return ClearAchieve(request);
-    if (path == "/Event/SeasonPass_Reward_New") return SeasonPassReward(request);
-    if (path == "/Event/SeasonPass_Daily_Ruby") return SeasonPassDailyRuby(request);
-    if (path == "/Event/SeasonPass_Level_Up_New") return SeasonPassLevelUp(request);
-    return Reply{0, {}};
-}
-
 }  // namespace local_backend

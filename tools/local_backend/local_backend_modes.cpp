@@ -44,13 +44,6 @@ void PutRoster(const ordered_json& record, ordered_json& body) {
 
 }  // namespace
 
-Reply LocalBackend::HandleModes(const std::string& path, const json& request) {
-    if (path == "/Event/PVP_Load") return PvpLoad(request);
-    if (path == "/Event/PVP_Load_Ranking_Detail") return PvpRankingDetail(request);
-    if (path == "/Event/PVP_Start") return PvpStart(request);
-    return Reply{0, {}};
-}
-
 Reply LocalBackend::PvpLoad(const json& request) {
     const std::optional<int64_t> user = Number(request, "user_index");
     const std::optional<Account> account = user ? store_.FindByIndex(*user) : std::nullopt;

@@ -450,7 +450,7 @@ Reply LocalBackend::WatchAdsShopCheck(const json& request) {
     const auto user = Number(request, "user_index");
     const auto box = Number(request, "byte_index");
     if (!user || !box || *box < 0 || *box >= static_cast<int64_t>(kAdsBoxSeconds.size())) return Raw("ERROR");
-    if (!store_.FindByIndex(*user)) return Raw("ERROR");
+    if (!store_.ViewByIndex(*user)) return Raw("ERROR");
     const AdsTimes times = store_.AdsTimesOf(*user);
     const std::string& stamp = *box == 0 ? times.gold : *box == 1 ? times.ruby : times.hero;
     const std::optional<int64_t> now = SecondsOf(ServerZoneNow());
@@ -575,27 +575,6 @@ Reply LocalBackend::TutorialDrawConfirm(const json& request) {
     record.erase("tutorial_draw_token");
     record["tutorial_draw_done"] = true;
     return store_.SetRecord(*user, record) ? Raw("OK") : Raw("ERROR");
-}
-
-Reply LocalBackend::HandleModes2(const std::string& path, const json& request) {
-    if (path == "/Event/Anniversary_Load") return SideStoryLoad(request, false);
-    if (path == "/Event/Anniversary_Result") return SideStoryResult(request, false, false);
-    if (path == "/Event/Anniversary_Result_First") return SideStoryResult(request, false, true);
-    if (path == "/Event/Anniversary_Reward") return SideStoryStepReward(request, false);
-    if (path == "/Event/Anniversary_Bonus") return SideStoryBonus(request);
-    if (path == "/Event/SubStory2_Load") return SideStoryLoad(request, true);
-    if (path == "/Event/SubStory2_Result") return SideStoryResult(request, true, false);
-    if (path == "/Event/SubStory2_Reward") return SideStoryStepReward(request, true);
-    if (path == "/Event/Attend_New_Year_Load") return NewYearLoad(request);
-    if (path == "/Event/Attend_New_Year_Reward") return NewYearReward(request);
-    if (path == "/User/Reward_Game_Clear") return RewardGameClear(request);
-    if (path == "/User/Watch_Ads") return WatchAds(request);
-    if (path == "/User/Watch_Ads_Shop_Check") return WatchAdsShopCheck(request);
-    if (path == "/User/Item_Load") return ItemLoad(request);
-    if (path == "/User/Tutorial_Buy_Hero_Check") return TutorialDrawCheck(request);
-    if (path == "/User/Tutorial_Buy_Hero") return TutorialDraw(request);
-    if (path == "/User/Tutorial_Buy_Hero_Confirm") return TutorialDrawConfirm(request);
-    return Reply{0, std::string()};
 }
 
 }  // namespace local_backend

@@ -192,7 +192,7 @@ Reply LocalBackend::BuyGold(const json& request) {
     record["ruby"] = ruby - kGoldOfferRuby[k];
     record["gold"] = Stored(record, "gold") + kGoldOfferGold[k];
     CountMission(record, MissionAction::ShopPurchase);
-    return store_.SetRecord(*user, record) ? Raw("OK") : Raw("ERROR");
+    return store_.SetRecord(*user, std::move(record)) ? Raw("OK") : Raw("ERROR");
 }
 
 Reply LocalBackend::BuyEnergy(const json& request) {
@@ -414,26 +414,6 @@ Reply LocalBackend::BuyBoxHero(const json& request, HeroPrice price, bool ten) {
     body["hero_index"] = drawn.front().hero;
     if (!anyNew) body["hero_token"] = drawn.front().tokens;
     return JsonReply(body);
-}
-
-Reply LocalBackend::HandleShop(const std::string& path, const json& request) {
-    if (path == "/User/Buy_Gold") return BuyGold(request);
-    if (path == "/User/Buy_Energy") return BuyEnergy(request);
-    if (path == "/User/Buy_Diamond_1") return BuyDiamondOne(request);
-    if (path == "/User/Buy_Box_Item") return BuyBoxItem(request, false);
-    if (path == "/User/Buy_Box_Item_Ads") return BuyBoxItem(request, true);
-    if (path == "/User/Buy_Box_Item_10") return BuyBoxItem10(request, false);
-    if (path == "/User/Buy_Box_Item_10_Key") return BuyBoxItem10(request, true);
-    if (path == "/User/Buy_Box_Hero_New_2") return BuyBoxHero(request, HeroPrice::Ruby, false);
-    if (path == "/User/Buy_Box_Hero_Card_New_2") return BuyBoxHero(request, HeroPrice::Card, false);
-    if (path == "/User/Buy_Hero_Type") return BuyBoxHero(request, HeroPrice::WeaponType, false);
-    if (path == "/User/Buy_Box_Hero_Pickup") return BuyBoxHero(request, HeroPrice::Pickup, false);
-    if (path == "/User/Buy_Box_Hero_Ads_New_2") return BuyBoxHero(request, HeroPrice::Advert, false);
-    if (path == "/User/Buy_Box_Hero_10_New_2") return BuyBoxHero(request, HeroPrice::Ruby, true);
-    if (path == "/User/Buy_Box_Hero_10_Card") return BuyBoxHero(request, HeroPrice::Card, true);
-    if (path == "/User/Buy_Hero_Type_10") return BuyBoxHero(request, HeroPrice::WeaponType, true);
-    if (path == "/User/Buy_Box_Hero_Pickup_10") return BuyBoxHero(request, HeroPrice::Pickup, true);
-    return Reply{0, std::string()};
 }
 
 }  // namespace local_backend

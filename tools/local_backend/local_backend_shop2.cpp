@@ -471,20 +471,6 @@ Reply LocalBackend::CubeMissionReward(const json& request) {
     return store_.SetRecord(*user, record) ? Raw("OK") : Raw("ERROR");
 }
 
-Reply LocalBackend::HandleShop2(const std::string& path, const json& request) {
-    if (path == "/User/Diamond_Shop") return DiamondShop(request);
-    if (path == "/User/Daily_Free_Package") return DailyFreePackage(request);
-    if (path == "/User/Mystic_Cube_Load_New") return CubeLoad(request);
-    if (path == "/User/Mystic_Cube_Open_New") return CubeOpen(request, 1);
-    if (path == "/User/Mystic_Cube_Open_10_New") return CubeOpen(request, 10);
-    if (path == "/User/Mystic_Cube_Pity_New") return CubePityClaim(request);
-    if (path == "/User/Mystic_Cube_Buy_Dia") return CubeBuyWithDiamonds(request);
-    if (path == "/User/Mystic_Cube_Nametag") return CubeNametag(request);
-    if (path == "/User/Mystic_Cube_Mission_Load") return CubeMissionLoad(request);
-    if (path == "/User/Mystic_Cube_Mission_Reward") return CubeMissionReward(request);
-    return Reply{0, std::string()};
-}
-
 bool LocalBackend::LoadSkinTable(const std::string& folder, std::string* error) {
     std::vector<std::vector<int64_t>> rows;
     if (!design_table::ReadColumns(folder + "/Skin_Info.csv", {design_table::AtLeast("Skin_Hero", 1)}, &rows,

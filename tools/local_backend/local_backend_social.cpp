@@ -148,33 +148,13 @@ bool LocalBackend::LoadRaidTables(const std::string& folder, std::string* error)
     return true;
 }
 
-Reply LocalBackend::HandleSocial(const std::string& path, const json& request) {
-    if (path == "/Event/Ranking_Top_Load_New") return TowerBoardPage(request);
-    if (path == "/Event/Ranking_Top_Load_My_New") return TowerBoardMine(request);
-    if (path == "/Event/Ranking_Raid_Load_New") return RaidBoardPage(request);
-    if (path == "/Event/Ranking_Raid_Load_My_New") return RaidBoardMine(request);
-    if (path == "/Event/Ranking_Raid_Result_New") return RaidResult(request);
-    if (path == "/Event/Ranking_Raid_Shop_New") return RaidShop(request);
-    if (path == "/Event/PVP_Load_Ranking") return PvpBoardPage(request);
-    if (path == "/Event/PVP_Result") return PvpResult(request);
-    if (path == "/User/Mail_Get_Ranking") return MailGetRankingFixed(request);
-    if (path == "/User/Mail_Get_Ranking_Raid") return MailGetRankingRaid(request);
-    if (path == "/User/Get_User_Info_Renewal") return UserInfoByIndex(request);
-    if (path == "/User/Get_User_Info_Nickname_Renewal") return UserInfoByNickname(request);
-    if (path == "/User/Get_Friend_List") return FriendList(request);
-    if (path == "/User/Get_Friend_Index") return FriendIndex(request);
-    if (path == "/User/Change_Friend_Status") return ChangeFriendStatus(request);
-    if (path == "/User/Change_Captain_Nametag") return ChangeCaptainNametag(request);
-    return Reply{0, {}};
-}
-
 // ---- the tower boards ----
 
 Reply LocalBackend::TowerBoardPage(const json& request) {
     const std::optional<int64_t> user = Number(request, "user_index");
     const std::optional<int64_t> type = Number(request, "top_type");
     const std::optional<int64_t> page = Page(request);
-    if (!user || !type || *type < 1 || *type > 3 || !page || !store_.FindByIndex(*user))
+    if (!user || !type || *type < 1 || *type > 3 || !page || !store_.ViewByIndex(*user))
         return MsgReply("ERROR");
     const std::string t = std::to_string(*type);
     ordered_json body = ordered_json::object();
@@ -242,7 +222,7 @@ Reply LocalBackend::RaidBoardPage(const json& request) {
     const std::optional<int64_t> user = Number(request, "user_index");
     const std::optional<int64_t> type = Number(request, "raid_type");
     const std::optional<int64_t> page = Page(request);
-    if (!user || !type || *type < 1 || *type > 2 || !page || !store_.FindByIndex(*user))
+    if (!user || !type || *type < 1 || *type > 2 || !page || !store_.ViewByIndex(*user))
         return MsgReply("ERROR");
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
@@ -436,7 +416,7 @@ Reply LocalBackend::PvpBoardPage(const json& request) {
     const std::optional<int64_t> user = Number(request, "user_index");
     const std::optional<int64_t> season = Number(request, "season");
     const std::optional<int64_t> page = Page(request);
-    if (!user || !season || !page || !store_.FindByIndex(*user)) return MsgReply("ERROR");
+    if (!user || !season || !page || !store_.ViewByIndex(*user)) return MsgReply("ERROR");
     // Only the running season (the one the version check names) has a board.
     if (*season != 1) return MsgReply("NO");
     ordered_json body = ordered_json::object();
@@ -699,7 +679,7 @@ Reply LocalBackend::UserInfoByNickname(const json& request) {
 Reply LocalBackend::FriendList(const json& request) {
     const std::optional<int64_t> user = Number(request, "user_index");
     const std::optional<int64_t> list = Number(request, "byte_index");
-    if (!user || !list || *list < 1 || *list > 3 || !store_.FindByIndex(*user)) return MsgReply("ERROR");
+    if (!user || !list || *list < 1 || *list > 3 || !store_.ViewByIndex(*user)) return MsgReply("ERROR");
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
     for (const char* key : {"friend_user_index", "friend_nickname", "friend_level", "friend_captain_hero",
@@ -720,7 +700,7 @@ Reply LocalBackend::FriendList(const json& request) {
 
 Reply LocalBackend::FriendIndex(const json& request) {
     const std::optional<int64_t> user = Number(request, "user_index");
-    if (!user || !store_.FindByIndex(*user)) return MsgReply("ERROR");
+    if (!user || !store_.ViewByIndex(*user)) return MsgReply("ERROR");
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
     body["friend_user_index"] = ordered_json::array();
@@ -740,7 +720,7 @@ Reply LocalBackend::ChangeFriendStatus(const json& request) {
     if (!user || !other || !action || *action < 1 || *action > 5) return Raw("ERROR");
     const std::optional<Account> account = store_.FindByIndex(*user);
     if (!account) return Raw("ERROR");
-    if (*other == *user || !store_.FindByIndex(*other)) return Raw("NO");
+    if (*other == *user || !store_.ViewByIndex(*other)) return Raw("NO");
     const std::optional<BackendStore::FriendState> state = store_.FriendStateOf(*user, *other);
     if (!state) return Raw("ERROR");
     const auto atLimit = [this](int64_t who, int32_t list) {

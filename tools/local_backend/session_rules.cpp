@@ -12,88 +12,9 @@ namespace local_backend {
 
 namespace {
 
-// Asked before an installation has signed in: the version check, the sign-up, the login check and the
-// logins themselves.
-constexpr std::string_view kBeforeSignIn[] = {"/User/Server_Version_Check", "/User/Add_User_Renewal",
-                                              "/User/Login_Check", "/User/Login_Renewal",
-                                              "/User/Login_New_5"};
-
-// The two look-ups whose "user_index" names the player looked at (a profile, a ranked player's roster).
-constexpr std::string_view kLookUps[] = {"/User/Get_User_Info_Renewal", "/Event/PVP_Load_Ranking_Detail"};
-
-// The link of a guest account to a platform account names the guest account it acts for.
-constexpr std::string_view kLinkPath = "/User/Login_Link_2";
-
-// The requests whose replies are a bare quoted code; every other request answers a JSON object.
-constexpr std::string_view kRawReplies[] = {
-    "/Event/Anniversary_Reward",
-    "/Event/Attend_New_Year_Reward",
-    "/Event/Bingo_Mission_Clear",
-    "/Event/Bingo_Reward_Once",
-    "/Event/Bingo_Watch_Ad",
-    "/Event/Draw_Reward_Once",
-    "/Event/Draw_Watch_Ad",
-    "/Event/Event_New_Clear_Renewal",
-    "/Event/Ranking_Raid_Result_New",
-    "/Event/Ranking_Raid_Start_New",
-    "/Event/Ranking_Top_Start",
-    "/Event/SeasonPass_Daily_Ruby",
-    "/Event/SeasonPass_Level_Up_New",
-    "/Event/SubStory2_Result",
-    "/Event/SubStory2_Reward",
-    "/Play/Revoke_Apple_Login",
-    "/User/Add_User_Renewal",
-    "/User/Attend_Reward",
-    "/User/Attend_Reward_Renewal",
-    "/User/Buy_Chroma",
-    "/User/Buy_Diamond_1",
-    "/User/Buy_Gold",
-    "/User/Buy_Hero_Skin_New",
-    "/User/Buy_Resurrection_2",
-    "/User/Change_Captain",
-    "/User/Change_Captain_Nametag",
-    "/User/Change_Friend_Status",
-    "/User/Change_Nickname",
-    "/User/Clear_Daily",
-    "/User/Clear_Hero_Special",
-    "/User/Clear_Weekly",
-    "/User/Delete_Account",
-    "/User/Diamond_Shop",
-    "/User/Equip_Chroma",
-    "/User/Equip_Hero_Skin_New",
-    "/User/Equip_Item_New_2",
-    "/User/Game_Result_Renewal_Tutorial",
-    "/User/Golden_Carriage_Daily_Ads",
-    "/User/Golden_Carriage_Daily_Package",
-    "/User/Item_Bookmark",
-    "/User/Login_Check",
-    "/User/Login_Link_2",
-    "/User/Mystic_Cube_Buy_Dia",
-    "/User/Mystic_Cube_Mission_Reward",
-    "/User/Mystic_Cube_Nametag",
-    "/User/Reward_Game_Clear_Nametag",
-    "/User/Reward_Game_Clear_Renewal",
-    "/User/Substory_Reward",
-    "/User/Tutorial_Buy_Hero",
-    "/User/Tutorial_Buy_Hero_Confirm",
-    "/User/Tutorial_Reset",
-    "/User/Tutorial_Result",
-    "/User/Tutorial_Save",
-    "/User/Upgrade_Hero_Star",
-    "/User/Upgrade_Item_Multi",
-    "/User/Upgrade_Item_New",
-    "/User/Upgrade_Mastery",
-    "/User/Use_Skill_Reset",
-    "/User/Watch_Ads",
-    "/User/Watch_Ads_Shop_Check",
-};
-
-template <size_t N>
-bool IsOneOf(const std::string& path, const std::string_view (&paths)[N]) {
-    for (const std::string_view known : paths) {
-        if (path == known) return true;
-    }
-    return false;
+LocalBackend::Session SessionOf(const std::string& path) {
+    const LocalBackend::Route* route = LocalBackend::FindRoute(path);
+    return route ? route->session : LocalBackend::Session::Named;
 }
 
 std::string Hex(const unsigned char* bytes, size_t count) {
@@ -110,15 +31,18 @@ std::string Hex(const unsigned char* bytes, size_t count) {
 }  // namespace
 
 SessionRules::Need SessionRules::NeedOf(const std::string& path, const nlohmann::json& request) {
-    if (IsOneOf(path, kBeforeSignIn)) return Need::None;
-    if (path == kLinkPath) return Need::OwnAccount;
+    using Session = LocalBackend::Session;
+    const Session session = SessionOf(path);
+    if (session == Session::BeforeSignIn || session == Session::SignIn) return Need::None;
+    if (session == Session::Link) return Need::OwnAccount;
     if (!request.is_object() || !request.contains("user_index")) return Need::None;
-    return IsOneOf(path, kLookUps) ? Need::AnyAccount : Need::OwnAccount;
+    return session == Session::LookUp ? Need::AnyAccount : Need::OwnAccount;
 }
 
 std::optional<int64_t> SessionRules::ActingAccount(const std::string& path, const nlohmann::json& request) {
     if (!request.is_object()) return std::nullopt;
-    const auto member = request.find(path == kLinkPath ? "guest_index" : "user_index");
+    const bool link = SessionOf(path) == LocalBackend::Session::Link;
+    const auto member = request.find(link ? "guest_index" : "user_index");
     if (member == request.end() || !member->is_string()) return std::nullopt;
     const std::string& text = member->get_ref<const std::string&>();
     int64_t value = 0;
@@ -128,7 +52,7 @@ std::optional<int64_t> SessionRules::ActingAccount(const std::string& path, cons
 }
 
 bool SessionRules::SignsIn(const std::string& path) {
-    return path == "/User/Login_Renewal" || path == "/User/Login_New_5";
+    return SessionOf(path) == LocalBackend::Session::SignIn;
 }
 
 std::optional<int64_t> SessionRules::SignedInAccount(const Reply& reply) {
@@ -143,7 +67,8 @@ std::optional<int64_t> SessionRules::SignedInAccount(const Reply& reply) {
 }
 
 Reply SessionRules::Refusal(const std::string& path) {
-    if (IsOneOf(path, kRawReplies)) return Raw("ERROR");
+    const LocalBackend::Route* route = LocalBackend::FindRoute(path);
+    if (route && route->form == LocalBackend::ReplyForm::Code) return Raw("ERROR");
     return Reply{200, R"({"msg":"ERROR"})"};
 }
 

@@ -39,7 +39,7 @@ public:
     static std::optional<int64_t> SignedInAccount(const Reply& reply);
 
     // The failure reply of a refused request, in the form that request answers with: the quoted code
-    // "ERROR" for the requests that answer a bare code, {"msg":"ERROR"} for the others.
+    // "ERROR" for the requests whose route answers a bare code, {"msg":"ERROR"} for the others.
     static Reply Refusal(const std::string& path);
 
     // A fresh credential from the system's random source (hex text); absent when the source fails.

@@ -23,7 +23,7 @@ bool ServerFunctionAccount::GameServerFlag(int32_t index) const {
 }
 
 int32_t ServerFunctionAccount::OwnUserIndex() {
-    return PlayerInfo::instance ? PlayerInfo::instance->userID : 0;
+    return PlayerInfo::instance ? PlayerInfo::instance->Record().userID : 0;
 }
 
 void ServerFunctionAccount::Awake() {

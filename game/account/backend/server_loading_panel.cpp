@@ -19,7 +19,7 @@ void ServerLoadingPanel::OnDestroy() {
 }
 
 std::string ServerLoadingPanel::UserIdText() {
-    const int32_t id = PlayerInfo::instance ? PlayerInfo::instance->userID : 0;
+    const int32_t id = PlayerInfo::instance ? PlayerInfo::instance->Record().userID : 0;
     return id == 0 ? std::string() : std::to_string(id);
 }
 

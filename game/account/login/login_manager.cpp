@@ -328,7 +328,7 @@ void LoginManager::PostLoginChain(const std::string& key, std::function<void()> 
     ServerFunctionAccount* server = ServerFunctionAccount::instance;
     if (!server) return;
     engine::Ref<LoginManager> self(this);
-    auto userIndex = [] { return PlayerInfo::instance ? PlayerInfo::instance->userID : 0; };
+    auto userIndex = [] { return PlayerInfo::instance ? PlayerInfo::instance->Record().userID : 0; };
     auto special = [self, finish, userIndex]() {
         ServerFunctionAccount* s = ServerFunctionAccount::instance;
         if (!self || !s) return;
@@ -381,9 +381,9 @@ void LoginManager::Set_Login() {
 
 void LoginManager::Load_Next_Scene() {
     const PlayerInfo* player = PlayerInfo::instance;
-    const int32_t userId = player ? player->userID : 0;
+    const int32_t userId = player ? player->Record().userID : 0;
     engine::Platform::CrashReports().SetCustomKey("User_index", std::to_string(userId));
-    const bool brandNew = player && player->userLevel == 1 && player->userExp == 0;
+    const bool brandNew = player && player->Record().userLevel == 1 && player->Record().userExp == 0;
     if (ScenesManager::instance) {
         ScenesManager::instance->LoadScene(brandNew ? ScenesManager::kTutorial : ScenesManager::kLobby);
     }

@@ -611,8 +611,8 @@ void OptionManager::TouchOptionButton(int32_t tab) {
 void OptionManager::Init_Option_Panel() {
     const PlayerInfo* record = PlayerInfo::instance;
     // The nickname comes from the backend: escaped, so that no tag in it changes the label.
-    if (nick_text) nick_text->text = record ? EscapeRichText(record->userNickname) : std::string();
-    if (user_index_text) user_index_text->text = engine::ToString(record ? record->userID : 0, "D9");
+    if (nick_text) nick_text->text = record ? EscapeRichText(record->Record().userNickname) : std::string();
+    if (user_index_text) user_index_text->text = engine::ToString(record ? record->Record().userID : 0, "D9");
     const bool guest = engine::PlayerPrefs::GetInt("login_value", 0) == 2;
     if (link_google_btn) link_google_btn->interactable = guest;
     if (link_apple_btn) link_apple_btn->interactable = guest;
@@ -677,7 +677,7 @@ void OptionManager::Open_Link_Overwrite(const std::string& id, int32_t kind) {
 
 void OptionManager::Link_Server() {
     ServerFunctionAccount* server = ServerFunctionAccount::instance;
-    const int32_t guestIndex = PlayerInfo::instance ? PlayerInfo::instance->userID : 0;
+    const int32_t guestIndex = PlayerInfo::instance ? PlayerInfo::instance->Record().userID : 0;
     engine::Ref<OptionManager> self(this);
     const std::string id = social_id;
     const int32_t kind = social_type;
@@ -750,7 +750,7 @@ void OptionManager::Coupon_Use() {
         return;
     }
     ServerFunctionAccount* server = ServerFunctionAccount::instance;
-    const int32_t user = PlayerInfo::instance ? PlayerInfo::instance->userID : 0;
+    const int32_t user = PlayerInfo::instance ? PlayerInfo::instance->Record().userID : 0;
     engine::Ref<OptionManager> self(this);
     if (server) {
         server->Coupon_Use(user, code, [self](const std::string& answer) {
@@ -813,7 +813,7 @@ void OptionManager::Server_Nickname_Change() {
     ServerFunctionAccount* server = ServerFunctionAccount::instance;
     if (!server) return;
     const std::string name = nickname_input ? nickname_input->text() : std::string();
-    const int32_t user = PlayerInfo::instance ? PlayerInfo::instance->userID : 0;
+    const int32_t user = PlayerInfo::instance ? PlayerInfo::instance->Record().userID : 0;
     engine::Ref<OptionManager> self(this);
     server->Change_Nickname(user, name, [self, name](const std::string& code) {
         if (!self) return;

@@ -4,9 +4,9 @@
 
 void BorrowedHero::BorrowHero(PlayerInfo* player, int32_t heroIdx, int32_t attackType, int32_t weaponType) {
     if (!player || borrowed_) return;
-    originHeroIdx = player->currentHeroIdx;
-    originAttackType = player->playerAttackType;
-    originWeaponType = player->playerWeaponType;
+    originHeroIdx = player->Record().currentHeroIdx;
+    originAttackType = player->Record().playerAttackType;
+    originWeaponType = player->Record().playerWeaponType;
     if (const userHeroInfo* hero = player->Hero(heroIdx)) {
         originSkinIdx = hero->heroSkin;
         originStar = hero->heroStar;

@@ -152,7 +152,7 @@ void OriginalPlayerInfo::Init(int32_t raidRow) {
     NewSlots();
     NewRuntimeStats();
     if (!record || !store) return;
-    tempHeroIdx = record->currentHeroIdx;
+    tempHeroIdx = record->Record().currentHeroIdx;
     const userHeroInfo* hero = record->Hero(tempHeroIdx);
 
     // Equipment row: the raid keeps one row per hero; every other mode uses row 0.
@@ -193,7 +193,7 @@ void OriginalPlayerInfo::Init(int32_t raidRow) {
             ApplyBonusToPartner(bonus->slot, bonus->isPercent, bonus->value);
         }
     };
-    const int32_t heroCount = static_cast<int32_t>(record->userHeroInfo.size());
+    const int32_t heroCount = static_cast<int32_t>(record->Record().userHeroInfo.size());
     for (int32_t h = 0; h < heroCount; ++h) {
         const userHeroInfo* other = record->Hero(h);
         if (!other || !other->hasHero) continue;
@@ -225,22 +225,25 @@ void OriginalPlayerInfo::Init(int32_t raidRow) {
         const AbilityInfo* ability = Find(store->abilityInfo, a);
         if (!ability) continue;
         const int32_t amount = stat_math::ClampToInt32(
-            static_cast<int64_t>(LevelOf(record->userAbilityLevelInfo, a)) * ability->abilityRise);
+            static_cast<int64_t>(LevelOf(record->Record().userAbilityLevelInfo, a)) * ability->abilityRise);
         SetTempPlayerInfo(ability->abilityStatus, a <= 3 ? kFlat : kPercent, kAbilityPart, amount);
     }
-    for (int32_t m = 0; m < static_cast<int32_t>(record->userMasteryLevelInfo.size()); ++m) {
+    for (int32_t m = 0; m < static_cast<int32_t>(record->Record().userMasteryLevelInfo.size()); ++m) {
         const MasteryInfo* mastery = Find(store->masteryInfo, m);
         if (!mastery) continue;
-        SetTempPlayerInfo(mastery->masteryStatus, kPercent, kMasteryPart,
-                          stat_math::ClampToInt32(static_cast<int64_t>(record->userMasteryLevelInfo[m]) *
-                                                  mastery->masteryRise));
+        SetTempPlayerInfo(
+            mastery->masteryStatus, kPercent, kMasteryPart,
+            stat_math::ClampToInt32(static_cast<int64_t>(record->Record().userMasteryLevelInfo[m]) *
+                                    mastery->masteryRise));
     }
 
     // Skins.
     const int32_t skinCount = static_cast<int32_t>(store->heroSkinInfo.size());
     for (int32_t k = 0; k < skinCount; ++k) {
         const HeroSkinInfo* skin = Find(store->heroSkinInfo, k);
-        if (!skin || k >= static_cast<int32_t>(record->my_skin.size()) || !record->my_skin[k]) continue;
+        if (!skin || k >= static_cast<int32_t>(record->Record().my_skin.size()) ||
+            !record->Record().my_skin[k])
+            continue;
         const userHeroInfo* skinHero = record->Hero(skin->heroIdx);
         if (!skinHero || !skinHero->hasHero) continue;
         if (const auto bonus = PlayerInfo::UnlockBonus(skin->unlock_index, skin->unlock_value)) {
@@ -271,7 +274,7 @@ void OriginalPlayerInfo::Init_Tutorial() {
 
 void OriginalPlayerInfo::Init_Dungeon() {
     NewSlots();
-    tempHeroIdx = PlayerInfo::instance ? PlayerInfo::instance->currentHeroIdx : 0;
+    tempHeroIdx = PlayerInfo::instance ? PlayerInfo::instance->Record().currentHeroIdx : 0;
     heroEquipItems[0].fill(0);
     SetTempPlayerInfo(12, kPercent, kRunPart, 1);
     SetTempPlayerInfo(16, kPercent, kRunPart, 150);
@@ -318,7 +321,7 @@ void OriginalPlayerInfo::WeaponModifier() {
 
 void OriginalPlayerInfo::RaidAndSkinSpecials() {
     const PlayerInfo* record = PlayerInfo::instance;
-    const int32_t currentHero = record ? record->currentHeroIdx : tempHeroIdx;
+    const int32_t currentHero = record ? record->Record().currentHeroIdx : tempHeroIdx;
     if (CurrentMode() == GameMode::Raid) {
         const std::optional<RaidHeroChoice> raid = BattleHooks::raidHeroes();
         if (raid && raid->HeroSkin9) {
@@ -355,7 +358,8 @@ void OriginalPlayerInfo::InitInGameStatus() {
     SetStat(1, ClassFlat(4));
     SetTempUltimateDamageFactor();
     SetStat(3, std::min(ClassPercent(8), kUltimateCoolReductionCap));
-    const int32_t currentHero = PlayerInfo::instance ? PlayerInfo::instance->currentHeroIdx : tempHeroIdx;
+    const int32_t currentHero =
+        PlayerInfo::instance ? PlayerInfo::instance->Record().currentHeroIdx : tempHeroIdx;
     SetStat(4, stat_math::ClampToInt32((100LL - Stat(3)) * (currentHero == 20 ? 15 : 30)));
     SetStat(5, stat_math::Add(Flat(45), 5));
     InitTempCurrentUltimateCount(Stat(5));

@@ -35,9 +35,11 @@ void PlayerInfo::Awake() {
     DataManager::SetStatusNameRefresher([](const std::string& csvLang) {
         return instance ? instance->InitPlayerStatusName(csvLang) : std::string();
     });
-    PopupHooks::tutorialAllowsBackKey.Set(this, [this] { return tutorial_index >= kLobbyBackKeyTutorial; });
-    SoundManager::playerAttackType.Set(this, [this] { return playerAttackType; });
-    SoundManager::selectedGameMode.Set(this, [this]() -> std::optional<int32_t> { return selectedGameMode; });
+    PopupHooks::tutorialAllowsBackKey.Set(this,
+                                          [this] { return record_.tutorial_index >= kLobbyBackKeyTutorial; });
+    SoundManager::playerAttackType.Set(this, [this] { return record_.playerAttackType; });
+    SoundManager::selectedGameMode.Set(
+        this, [this]() -> std::optional<int32_t> { return record_.selectedGameMode; });
     SceneFlowHooks::resumeRun.Set(this, [this](const ResumedRun& run) {
         if (run.gameMode != 0) {
             record_.selectedGameMode = run.gameMode;
@@ -86,9 +88,9 @@ void PlayerInfo::SetServerTime(const engine::DateTime& now) {
 }
 
 engine::DateTime PlayerInfo::ServerNow() const {
-    if (serverTimeReceivedAt >= 0.0) {
-        const double since = RunningSeconds() - serverTimeReceivedAt;
-        return serverTime.AddSeconds(since > 0.0 ? since : 0.0);
+    if (record_.serverTimeReceivedAt >= 0.0) {
+        const double since = RunningSeconds() - record_.serverTimeReceivedAt;
+        return record_.serverTime.AddSeconds(since > 0.0 ? since : 0.0);
     }
     engine::Engine* running = engine::Engine::CurrentOrNull();
     const int64_t micros = running ? running->clock().NowUnixMicroseconds() : 0;
@@ -104,7 +106,7 @@ void PlayerInfo::UpdateUserGold(int32_t _value, bool _isImmediately) {
         record_.userGold += _value;
         if (bar) bar->UpdateGoldUI();
     } else {
-        if (bar) bar->calcGold = userGold;
+        if (bar) bar->calcGold = record_.userGold;
         record_.userGold += _value;
     }
     RecordScreenHooks::goldChanged();
@@ -116,7 +118,7 @@ void PlayerInfo::UpdateRuby(int32_t _value, bool _isImmediately) {
         record_.userRuby += _value;
         if (bar) bar->UpdateRubyUI();
     } else {
-        if (bar) bar->calcRuby = userRuby;
+        if (bar) bar->calcRuby = record_.userRuby;
         record_.userRuby += _value;
     }
 }
@@ -127,36 +129,37 @@ void PlayerInfo::SetEnergy(int32_t _value, bool _isImmediately) {
         record_.userEnergy = _value;
         if (bar) bar->UpdateEnergyUI();
     } else {
-        if (bar) bar->calcEnergy = userEnergy;
+        if (bar) bar->calcEnergy = record_.userEnergy;
         record_.userEnergy = _value;
     }
 }
 
 void PlayerInfo::UpdateUserDailyMissionExp(int32_t _value) {
-    if (TopBarView* bar = TopBarView::current) bar->calcDailyMissionExp = userDailyMissionExp;
-    record_.userDailyMissionExp = stat_math::Add(userDailyMissionExp, _value);
+    if (TopBarView* bar = TopBarView::current) bar->calcDailyMissionExp = record_.userDailyMissionExp;
+    record_.userDailyMissionExp = stat_math::Add(record_.userDailyMissionExp, _value);
 }
 
 void PlayerInfo::UpdateUserExp(int32_t _value) {
     if (TopBarView* bar = TopBarView::current) {
-        bar->calcExp = userExp;
-        bar->calcLevel = userLevel;
+        bar->calcExp = record_.userExp;
+        bar->calcLevel = record_.userLevel;
     }
-    record_.userExp = stat_math::Add(userExp, _value);
-    if (userLevel >= kMaxUserLevel) return;
+    record_.userExp = stat_math::Add(record_.userExp, _value);
+    if (record_.userLevel >= kMaxUserLevel) return;
 
     const DataManager* store = DataManager::instance;
     if (!store) return;
     // Bounded: every pass raises the level, and the loop ends at the top level or at a level the table
     // does not hold.
-    while (userLevel < kMaxUserLevel) {
-        const auto entry = store->levelInfo.find(userLevel);
-        if (entry == store->levelInfo.end() || userExp < entry->second.levelExp) break;
-        record_.userExp = stat_math::ClampToInt32(static_cast<int64_t>(userExp) - entry->second.levelExp);
+    while (record_.userLevel < kMaxUserLevel) {
+        const auto entry = store->levelInfo.find(record_.userLevel);
+        if (entry == store->levelInfo.end() || record_.userExp < entry->second.levelExp) break;
+        record_.userExp =
+            stat_math::ClampToInt32(static_cast<int64_t>(record_.userExp) - entry->second.levelExp);
         ++record_.userLevel;
-        if (userAchieveInfo.size() > kLevelUpAchievement) {
+        if (record_.userAchieveInfo.size() > kLevelUpAchievement) {
             record_.userAchieveInfo[kLevelUpAchievement] =
-                stat_math::Add(userAchieveInfo[kLevelUpAchievement], 1);
+                stat_math::Add(record_.userAchieveInfo[kLevelUpAchievement], 1);
         }
         if (IsInLobby()) {
             UpdateRuby(kLevelUpRuby, true);
@@ -185,13 +188,13 @@ const PlayerStatusInfo* PlayerInfo::Status(int32_t index) const {
 }
 
 const ::userHeroInfo* PlayerInfo::Hero(int32_t hero_index) const {
-    const auto found = userHeroInfo.find(hero_index);
-    return found == userHeroInfo.end() ? nullptr : &found->second;
+    const auto found = record_.userHeroInfo.find(hero_index);
+    return found == record_.userHeroInfo.end() ? nullptr : &found->second;
 }
 
 const InvenItem* PlayerInfo::Item(int32_t user_item_index) const {
-    const auto found = invenItems.find(user_item_index);
-    return found == invenItems.end() ? nullptr : &found->second;
+    const auto found = record_.invenItems.find(user_item_index);
+    return found == record_.invenItems.end() ? nullptr : &found->second;
 }
 
 int32_t PlayerInfo::LevelOf(const std::vector<int32_t>& levels, int32_t index) const {

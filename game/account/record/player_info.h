@@ -6,7 +6,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -39,11 +38,10 @@ class LoginReply;
 
 class PlayerInfo : public engine::Behaviour {
     // The record's fields, one value: changed only by the record's steps below, read by everyone through
-    // Record(). Declared first so that the reading references further down bind to existing members.
+    // Record().
     PlayerRecord record_;
     // Test set-ups reach the fields directly (tests/support/player_info_test_access.h).
     friend struct PlayerInfoTestAccess;
-    friend struct PlayerInfoFields;
 
 public:
     static PlayerInfo* instance;
@@ -54,133 +52,6 @@ public:
 
     // The whole record, to read.
     const PlayerRecord& Record() const { return record_; }
-
-    // ---- the fields one by one, read-only: the same members of Record() under their own names ----
-    const bool& isFirst = record_.isFirst;
-    const std::vector<PlayerStatusInfo>& statusInfo = record_.statusInfo;
-    const int32_t& calcVal = record_.calcVal;
-    const int32_t& calcPer = record_.calcPer;
-    const int32_t& userID = record_.userID;
-    const std::string& userNickname = record_.userNickname;
-    const int32_t& userLevel = record_.userLevel;
-    const int32_t& userExp = record_.userExp;
-    const int32_t& userEnergy = record_.userEnergy;
-    const int32_t& maxEnergy = record_.maxEnergy;
-    const int64_t& userGold = record_.userGold;
-    const int64_t& userRuby = record_.userRuby;
-    const int32_t& userDiamond = record_.userDiamond;
-    const int32_t& userMysticCube = record_.userMysticCube;
-    const int32_t& userMysticCube_pity = record_.userMysticCube_pity;
-    const int32_t& userRaidToken = record_.userRaidToken;
-    const int32_t& goldKeyCount = record_.goldKeyCount;
-    const int32_t& rubyKeyCount = record_.rubyKeyCount;
-    const int32_t& summonCard = record_.summonCard;
-    const std::vector<int32_t>& userScrollInfo = record_.userScrollInfo;
-    const int32_t& clear_ticket = record_.clear_ticket;
-    const int32_t& skill_reset_ticket = record_.skill_reset_ticket;
-    const int32_t& special_token = record_.special_token;
-    const int32_t& special_token_daily = record_.special_token_daily;
-    const int32_t& special_login_cnt = record_.special_login_cnt;
-    const int32_t& special_login_clear = record_.special_login_clear;
-    const std::vector<bool>& special_shop_flags = record_.special_shop_flags;
-    const std::vector<int32_t>& eventModeCounts = record_.eventModeCounts;
-    const std::vector<int32_t>& topModeCounts = record_.topModeCounts;
-    const std::vector<int32_t>& raidModeCounts = record_.raidModeCounts;
-    const int32_t& pvpModeCount = record_.pvpModeCount;
-    const int32_t& tutorial_index = record_.tutorial_index;
-    const int32_t& playerAttackType = record_.playerAttackType;
-    const int32_t& playerWeaponType = record_.playerWeaponType;
-    const std::vector<int32_t>& userHeroTokenInfo = record_.userHeroTokenInfo;
-    const std::vector<int32_t>& userAbilityLevelInfo = record_.userAbilityLevelInfo;
-    const std::vector<int32_t>& userMasteryLevelInfo = record_.userMasteryLevelInfo;
-    const std::vector<int32_t>& userDailyMissionInfo = record_.userDailyMissionInfo;
-    const std::vector<bool>& userDailyMissionRewardInfo = record_.userDailyMissionRewardInfo;
-    const int32_t& userDailyMissionExp = record_.userDailyMissionExp;
-    const int32_t& userDailyMissionClear = record_.userDailyMissionClear;
-    const std::vector<int32_t>& userWeeklyMissionInfo = record_.userWeeklyMissionInfo;
-    const std::vector<bool>& userWeeklyMissionRewardInfo = record_.userWeeklyMissionRewardInfo;
-    const int32_t& userWeeklyMissionExp = record_.userWeeklyMissionExp;
-    const int32_t& userWeeklyMissionClear = record_.userWeeklyMissionClear;
-    const std::vector<int32_t>& userAchieveInfo = record_.userAchieveInfo;
-    const std::vector<int32_t>& userAchieveRewardInfo = record_.userAchieveRewardInfo;
-    const int32_t& chapter_clear = record_.chapter_clear;
-    const int32_t& hell_clear = record_.hell_clear;
-    const std::vector<bool>& chapter_reward_bit = record_.chapter_reward_bit;
-    const std::vector<bool>& hell_reward_bit = record_.hell_reward_bit;
-    const std::vector<bool>& chapter_special_bit = record_.chapter_special_bit;
-    const std::vector<bool>& hell_special_bit = record_.hell_special_bit;
-
-    const std::map<int32_t, InvenItem>& invenItems = record_.invenItems;
-    const std::map<int32_t, ::userHeroInfo>& userHeroInfo = record_.userHeroInfo;
-    const std::map<int32_t, Mail>& userMail = record_.userMail;
-    const int32_t& captain_hero_index = record_.captain_hero_index;
-    const int32_t& nametag = record_.nametag;
-    const std::vector<int32_t>& userTopRewardCount = record_.userTopRewardCount;
-    const bool& isGotTax = record_.isGotTax;
-    const bool& isBuyDia = record_.isBuyDia;
-    const bool& isGotEnergy = record_.isGotEnergy;
-    const bool& isDailyRuby = record_.isDailyRuby;
-    const bool& isDailyDia = record_.isDailyDia;
-    const std::vector<int32_t>& userTaxRewardCount = record_.userTaxRewardCount;
-    const std::vector<int32_t>& equippedItemInvenIdx = record_.equippedItemInvenIdx;
-    const int32_t& currentHeroIdx = record_.currentHeroIdx;
-    const int32_t& selectedChapterIdx = record_.selectedChapterIdx;
-    const int32_t& selectedChapterDifficulty = record_.selectedChapterDifficulty;
-    const int32_t& selectedGameMode = record_.selectedGameMode;
-    const int32_t& selectedEventDifficulty = record_.selectedEventDifficulty;
-    const engine::DateTime& lastAdsTime = record_.lastAdsTime;
-    const engine::DateTime& countStartTime = record_.countStartTime;
-    const engine::DateTime& serverTime = record_.serverTime;
-    const double& serverTimeReceivedAt = record_.serverTimeReceivedAt;
-    const engine::DateTime& lastLoginTime = record_.lastLoginTime;
-    const int32_t& attend_condition = record_.attend_condition;
-    const int32_t& attend_clear = record_.attend_clear;
-    const int32_t& package = record_.package;
-    const std::vector<int32_t>& mystic_mission = record_.mystic_mission;
-    const std::vector<bool>& mystic_reward_bit = record_.mystic_reward_bit;
-    const bool& isBuy_pass_special = record_.isBuy_pass_special;
-    const bool& isBuy_pass_premium = record_.isBuy_pass_premium;
-    const int32_t& seasonPass_Level = record_.seasonPass_Level;
-    const int32_t& seasonPass_Exp = record_.seasonPass_Exp;
-    const std::vector<bool>& seasonPass_Normal = record_.seasonPass_Normal;
-    const std::vector<bool>& seasonPass_Special = record_.seasonPass_Special;
-    const std::vector<bool>& seasonPass_Premium = record_.seasonPass_Premium;
-    const bool& seasonPass_daily_special = record_.seasonPass_daily_special;
-    const bool& seasonPass_daily_premium = record_.seasonPass_daily_premium;
-    const bool& seasonPass_daily_adventure = record_.seasonPass_daily_adventure;
-    const bool& seasonPass_daily_top = record_.seasonPass_daily_top;
-    const bool& seasonPass_daily_raid = record_.seasonPass_daily_raid;
-    const bool& lobby_highlight_event_special = record_.lobby_highlight_event_special;
-    const bool& lobby_highlight_event_draw = record_.lobby_highlight_event_draw;
-    const bool& lobby_highlight_mystic = record_.lobby_highlight_mystic;
-    const bool& lobby_highlight_golden = record_.lobby_highlight_golden;
-    const bool& lobby_alarm_seasonpass = record_.lobby_alarm_seasonpass;
-    const bool& lobby_alarm_package = record_.lobby_alarm_package;
-    const bool& lobby_alarm_golden = record_.lobby_alarm_golden;
-    const bool& isDailyFreePack = record_.isDailyFreePack;
-    const std::vector<int32_t>& top_ranking = record_.top_ranking;
-    const std::vector<int32_t>& top_floor = record_.top_floor;
-    const std::array<std::optional<TopRankingInfo>, 3>& my_ranking = record_.my_ranking;
-    const std::array<std::optional<RaidRankingInfo>, 2>& my_ranking_raid = record_.my_ranking_raid;
-    const bool& isClearChapter = record_.isClearChapter;
-    const int32_t& ingame_ads_rubybox = record_.ingame_ads_rubybox;
-    const engine::DateTime& ads_time_gold = record_.ads_time_gold;
-    const engine::DateTime& ads_time_ruby = record_.ads_time_ruby;
-    const engine::DateTime& ads_time_hero = record_.ads_time_hero;
-    const int32_t& ingameRubyReward = record_.ingameRubyReward;
-    const std::vector<int32_t>& selectedRaidHeroIdx = record_.selectedRaidHeroIdx;
-    const SquareHeroInfo& squareHeroInfo = record_.squareHeroInfo;
-    const std::vector<int32_t>& friendIds = record_.friendIds;
-    const std::vector<bool>& my_chroma = record_.my_chroma;
-    const std::vector<bool>& my_skin = record_.my_skin;
-    const std::map<int32_t, bool>& my_nametag = record_.my_nametag;
-    const std::vector<bool>& anniversary_clear = record_.anniversary_clear;
-    const int32_t& anniversary_token = record_.anniversary_token;
-    const bool& is_substory_clear = record_.is_substory_clear;
-    const int32_t& pvp_point = record_.pvp_point;
-    const std::optional<PvpVsInfo>& pvp_vs_info = record_.pvp_vs_info;
-    const int32_t& hero17PassiveValue = record_.hero17PassiveValue;
-    const int32_t& selected_hero_index = record_.selected_hero_index;
 
     // ---- the login ----
     // What the backend's switches change in a login's account: every hero shown in its plain skin, the
@@ -334,8 +205,8 @@ public:
     void SetPvpPoint(int32_t point);
 
     // ---- the hero map ----
-    // Screens read heroes through Hero() and `userHeroInfo`; these steps are the only writers. Each names a
-    // hero by its map key and does nothing (false) for a key the map lacks, unless it says otherwise.
+    // Screens read heroes through Hero() and `Record().userHeroInfo`; these steps are the only writers. Each
+    // names a hero by its map key and does nothing (false) for a key the map lacks, unless it says otherwise.
     // Hero `hero_index` is owned: its entry is made when the map has none, its `heroIdx` becomes the key
     // and, when `combat` is given, its combat power that value (a hero of a grade without a starting
     // power keeps the one it had). Granting a hero owned already sets the same fields again; callers that
@@ -567,7 +438,7 @@ public:
 
     // ---- the battle's copy ----
     // A copy of the stat slots for a run to own. Nothing a run does to it reaches the record.
-    BattleStats BattleSnapshot() const { return BattleStats(statusInfo); }
+    BattleStats BattleSnapshot() const { return BattleStats(record_.statusInfo); }
 
     // ---- equipment slots and combat power ----
     void Set_Equip_Items();
@@ -698,8 +569,3 @@ private:
     std::vector<int32_t>& MissionCounts(Counter list);
     std::vector<int32_t>& ModeCounts(ModeCounter mode);
 };
-
-// The field references above stay bound to this record's own value only because a record is never copied
-// or moved; a copy would read another record's fields. A copy of the value itself is Record().
-static_assert(!std::is_copy_constructible_v<PlayerInfo> && !std::is_copy_assignable_v<PlayerInfo> &&
-              !std::is_move_constructible_v<PlayerInfo> && !std::is_move_assignable_v<PlayerInfo>);

@@ -111,7 +111,7 @@ void PlayerInfo::Set_Equip_Items() {
 }
 
 void PlayerInfo::Set_Equip_Inven() {
-    const int32_t count = static_cast<int32_t>(userHeroInfo.size());
+    const int32_t count = static_cast<int32_t>(record_.userHeroInfo.size());
     for (int32_t h = 0; h < count; ++h) {
         const ::userHeroInfo* hero = Hero(h);
         if (!hero) continue;
@@ -124,21 +124,21 @@ void PlayerInfo::Set_Equip_Inven() {
 }
 
 void PlayerInfo::Equip_Item(int32_t item_type, int32_t user_item_index) {
-    ::userHeroInfo* hero = MutableHero(currentHeroIdx);
+    ::userHeroInfo* hero = MutableHero(record_.currentHeroIdx);
     if (!hero) return;
     int32_t* slot = hero->Slot(item_type);
     if (!slot) return;
-    if (*slot > 0) AddHeroCombat(currentHeroIdx, -static_cast<int64_t>(Calc_Item_Combat(*slot)));
+    if (*slot > 0) AddHeroCombat(record_.currentHeroIdx, -static_cast<int64_t>(Calc_Item_Combat(*slot)));
     *slot = user_item_index;
-    AddHeroCombat(currentHeroIdx, Calc_Item_Combat(user_item_index));
+    AddHeroCombat(record_.currentHeroIdx, Calc_Item_Combat(user_item_index));
 }
 
 void PlayerInfo::Unequip_Item(int32_t item_type) {
-    ::userHeroInfo* hero = MutableHero(currentHeroIdx);
+    ::userHeroInfo* hero = MutableHero(record_.currentHeroIdx);
     if (!hero) return;
     int32_t* slot = hero->Slot(item_type);
     if (!slot) return;
-    if (*slot > 0) AddHeroCombat(currentHeroIdx, -static_cast<int64_t>(Calc_Item_Combat(*slot)));
+    if (*slot > 0) AddHeroCombat(record_.currentHeroIdx, -static_cast<int64_t>(Calc_Item_Combat(*slot)));
     *slot = 0;
 }
 
@@ -155,7 +155,7 @@ int32_t PlayerInfo::Get_Equipped_Hero(int32_t user_item_index) const {
     if (!item) return -1;
     const std::optional<int32_t> s = SlotOfItemType(item->itemType);
     if (!s) return -1;
-    const int32_t count = static_cast<int32_t>(userHeroInfo.size());
+    const int32_t count = static_cast<int32_t>(record_.userHeroInfo.size());
     for (int32_t h = 0; h < count; ++h) {
         const ::userHeroInfo* hero = Hero(h);
         if (hero && hero->SlotValue(*s) == user_item_index) return h;
@@ -180,7 +180,7 @@ int32_t PlayerInfo::CalcHeroBase(int32_t hero_index, bool attack) const {
     const HeroInfo* design = HeroDesign(hero_index);
     const ::userHeroInfo* hero = Hero(hero_index);
     if (!store || !design || !hero) return 0;
-    const int64_t talentLevel = LevelOf(userAbilityLevelInfo, 8);
+    const int64_t talentLevel = LevelOf(record_.userAbilityLevelInfo, 8);
     const auto talent = store->abilityInfo.find(8);
     const int64_t rise = talent == store->abilityInfo.end() ? 0 : talent->second.abilityRise;
     int64_t stars = 0;
@@ -212,11 +212,13 @@ void PlayerInfo::Levelup_Item_Combat(int32_t user_item_index) {
 void PlayerInfo::Levelup_Item_Combat(int32_t user_item_index, int32_t upgrade_level) {
     const InvenItem* item = Item(user_item_index);
     if (!item) return;
-    AddHeroCombat(currentHeroIdx, static_cast<int64_t>(upgrade_level) * ItemLevelFactor(item->itemGrade));
+    AddHeroCombat(record_.currentHeroIdx,
+                  static_cast<int64_t>(upgrade_level) * ItemLevelFactor(item->itemGrade));
 }
 
 void PlayerInfo::Change_Item_Option_Combat(int32_t before_option, int32_t new_option) {
-    AddHeroCombat(currentHeroIdx, static_cast<int64_t>(OptionBonus(new_option)) - OptionBonus(before_option));
+    AddHeroCombat(record_.currentHeroIdx,
+                  static_cast<int64_t>(OptionBonus(new_option)) - OptionBonus(before_option));
 }
 
 void PlayerInfo::Levelup_Hero_Combat(int32_t hero_index) {

@@ -32,7 +32,7 @@ int32_t LevelAt(const std::vector<int32_t>& levels, int32_t index) {
 }  // namespace
 
 void PlayerInfo::ApplyWornItems(bool remove) {
-    for (const int32_t index : equippedItemInvenIdx) {
+    for (const int32_t index : record_.equippedItemInvenIdx) {
         if (index != 0) ApplyItemStatus(index, remove);
     }
 }
@@ -41,7 +41,7 @@ void PlayerInfo::ApplyWornItems(bool remove) {
 
 PlayerInfo::GrowthRefusal PlayerInfo::RaiseTalent(int32_t talent) {
     const AbilityInfo* row = TalentRow(talent);
-    if (!row || talent < 0 || talent >= static_cast<int32_t>(userAbilityLevelInfo.size()))
+    if (!row || talent < 0 || talent >= static_cast<int32_t>(record_.userAbilityLevelInfo.size()))
         return GrowthRefusal::UnknownDesign;
     if (MovesSlot(talent) && !Status(row->abilityStatus)) return GrowthRefusal::UnknownSlot;
 
@@ -63,16 +63,16 @@ PlayerInfo::GrowthRefusal PlayerInfo::RaiseTalent(int32_t talent) {
 
 PlayerInfo::GrowthRefusal PlayerInfo::TalentsRose(const std::vector<int32_t>& before, bool* wornOrHeroMoved) {
     if (wornOrHeroMoved) *wornOrHeroMoved = false;
-    const int32_t count = static_cast<int32_t>(userAbilityLevelInfo.size());
+    const int32_t count = static_cast<int32_t>(record_.userAbilityLevelInfo.size());
     for (int32_t a = 0; a < count; ++a) {
-        if (userAbilityLevelInfo[static_cast<size_t>(a)] <= LevelAt(before, a)) continue;
+        if (record_.userAbilityLevelInfo[static_cast<size_t>(a)] <= LevelAt(before, a)) continue;
         const AbilityInfo* row = TalentRow(a);
         if (!row) return GrowthRefusal::UnknownDesign;
         if (MovesSlot(a) && !Status(row->abilityStatus)) return GrowthRefusal::UnknownSlot;
     }
     bool moved = false;
     for (int32_t a = 0; a < count; ++a) {
-        const int32_t now = userAbilityLevelInfo[static_cast<size_t>(a)];
+        const int32_t now = record_.userAbilityLevelInfo[static_cast<size_t>(a)];
         if (now <= LevelAt(before, a)) continue;
         const AbilityInfo* row = TalentRow(a);
         if (MovesSlot(a)) {
@@ -148,7 +148,7 @@ PlayerInfo::GrowthRefusal PlayerInfo::GrantSkin(int32_t skin) {
     const auto row = data->heroSkinInfo.find(skin);
     if (row == data->heroSkinInfo.end()) return GrowthRefusal::UnknownDesign;
     const size_t at = static_cast<size_t>(skin);
-    if (at < my_skin.size() && my_skin[at]) return GrowthRefusal::AlreadyOwned;
+    if (at < record_.my_skin.size() && record_.my_skin[at]) return GrowthRefusal::AlreadyOwned;
     const std::optional<StatBonus> bonus = UnlockBonus(row->second.unlock_index, row->second.unlock_value);
     if (bonus && !Status(bonus->slot)) return GrowthRefusal::UnknownSlot;
 

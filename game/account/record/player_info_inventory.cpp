@@ -14,7 +14,7 @@ bool PlayerInfo::AddInvenItem(const InvenItem& item) {
 }
 
 PlayerInfo::NewItemRefusal PlayerInfo::CheckNewItem(const InvenItem& item, const DataManager* data) const {
-    if (invenItems.count(item.invenIdx) != 0) return NewItemRefusal::KeyTaken;
+    if (record_.invenItems.count(item.invenIdx) != 0) return NewItemRefusal::KeyTaken;
     if (!data || data->itemInfo.count(item.itemIdx) == 0) return NewItemRefusal::UnknownDesign;
     return NewItemRefusal::None;
 }
@@ -57,7 +57,7 @@ bool PlayerInfo::AddFoundItems(int32_t firstIndex, const std::vector<int32_t>& i
         item.randomOption = {0, 0, 0};
         item.itemLv = 1;
         item.isNew = true;
-        if (invenItems.count(item.invenIdx) != 0) return false;
+        if (record_.invenItems.count(item.invenIdx) != 0) return false;
         items.push_back(item);
     }
     for (const InvenItem& item : items) AddInvenItem(item);

@@ -63,7 +63,7 @@ void PlayerInfo::FillFromLogin(const LoginReply& login, int32_t heroTableCount,
     ReplaceInvenItems(login.invenItems);
     record_.userHeroInfo = login.heroes;
     for (int32_t key = 0; key < heroTableCount; ++key) {
-        if (userHeroInfo.count(key) != 0) continue;
+        if (record_.userHeroInfo.count(key) != 0) continue;
         ::userHeroInfo missing;
         missing.heroIdx = key;
         record_.userHeroInfo.emplace(key, missing);
@@ -107,7 +107,7 @@ void PlayerInfo::FillFromLogin(const LoginReply& login, int32_t heroTableCount,
     record_.isDailyFreePack = login.isDailyFreePack;
 
     if (switches.plainSkins) {
-        const int32_t count = static_cast<int32_t>(userHeroInfo.size());
+        const int32_t count = static_cast<int32_t>(record_.userHeroInfo.size());
         for (int32_t key = 0; key < count; ++key) {
             if (::userHeroInfo* hero = MutableHero(key)) hero->heroSkin = -1;
         }

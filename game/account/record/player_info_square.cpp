@@ -11,13 +11,13 @@ constexpr float kMaxAttackSpeed = 2.5f;
 
 void PlayerInfo::InitSquareHeroInfo() {
     SquareHeroInfo& info = record_.squareHeroInfo;
-    const ::userHeroInfo* hero = Hero(currentHeroIdx);
+    const ::userHeroInfo* hero = Hero(record_.currentHeroIdx);
 
     // The ultimate and critical values use the hero's default class when it has no weapon; the attack
     // itself does not.
-    int32_t t = playerAttackType;
+    int32_t t = record_.playerAttackType;
     if (t == -1) {
-        const auto fallback = DefaultWeaponClass(currentHeroIdx);
+        const auto fallback = DefaultWeaponClass(record_.currentHeroIdx);
         t = fallback ? fallback->first : -1;
     }
     auto classPercent = [this, t](int32_t s) {
@@ -28,7 +28,7 @@ void PlayerInfo::InitSquareHeroInfo() {
                                        (t >= 1 ? SumCalcValue(s + t) : 0));
     };
 
-    info.heroIdx = currentHeroIdx;
+    info.heroIdx = record_.currentHeroIdx;
     info.heroLevel = hero ? hero->heroLevel : 0;
     info.skinIdx = hero ? hero->heroSkin : -1;
     info.heroStar = hero ? hero->heroStar : 0;
@@ -58,18 +58,18 @@ void PlayerInfo::InitSquareHeroInfo() {
     info.elecAttack = static_cast<float>(static_cast<int64_t>(SumCalc(42)) + 100) / 100.0f;
     info.vampireRate = SumCalc(44);
     info.goldRate = stat_math::Add(SumCalc(46), 100);
-    const bool hero0Bonus = currentHeroIdx == 0 && hero && hero->heroStar >= 2;
+    const bool hero0Bonus = record_.currentHeroIdx == 0 && hero && hero->heroStar >= 2;
     info.expRate = stat_math::Add(SumCalc(48), hero0Bonus ? 115 : 100);
-    const float speedFactor = (playerWeaponType == 1 || playerWeaponType == 2) ? 0.9f : 1.2f;
+    const float speedFactor = (record_.playerWeaponType == 1 || record_.playerWeaponType == 2) ? 0.9f : 1.2f;
     info.attackSpeed =
         std::min((static_cast<float>(SumCalc(21)) / 100.0f + 1.0f) * speedFactor, kMaxAttackSpeed);
 
     info.equipItemType.fill(0);
     info.equipItemGrade.fill(0);
     info.equipItemLevel.fill(0);
-    for (int32_t s = 0; s < 6 && s < static_cast<int32_t>(equippedItemInvenIdx.size()); ++s) {
-        if (equippedItemInvenIdx[s] <= 0) continue;
-        const InvenItem* item = Item(equippedItemInvenIdx[s]);
+    for (int32_t s = 0; s < 6 && s < static_cast<int32_t>(record_.equippedItemInvenIdx.size()); ++s) {
+        if (record_.equippedItemInvenIdx[s] <= 0) continue;
+        const InvenItem* item = Item(record_.equippedItemInvenIdx[s]);
         if (!item) continue;
         info.equipItemType[s] = item->itemIdx;
         info.equipItemGrade[s] = item->itemGrade;

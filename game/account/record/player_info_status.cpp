@@ -84,7 +84,7 @@ void PlayerInfo::SetPlayerAttackType() {
 }
 
 void PlayerInfo::ResetNoWeapon() {
-    const ::userHeroInfo* hero = Hero(currentHeroIdx);
+    const ::userHeroInfo* hero = Hero(record_.currentHeroIdx);
     if (hero && hero->hero_weapon == 0) {
         record_.playerAttackType = -1;
         record_.playerWeaponType = -1;
@@ -162,7 +162,7 @@ int32_t PlayerInfo::MultCalc1(int32_t index) {
 }
 
 int32_t PlayerInfo::MultCalc2(int32_t index) {
-    return ClassValue(index, playerAttackType, 0);
+    return ClassValue(index, record_.playerAttackType, 0);
 }
 
 int32_t PlayerInfo::CalcTempAttack(int32_t attack_type) {
@@ -177,8 +177,9 @@ int32_t PlayerInfo::GetCalcTempAttackStage(const BattleStats& stats) {
     const GameMode mode = StageModeHooks::gameMode().value_or(GameMode::Normal);
     if (mode == GameMode::Dungeon || mode == GameMode::Survival) return BattleHooks::heroDamage();
     if (!stats.Slot(kAttackSlot)) return 0;
-    const int32_t extra = playerAttackType >= 1 ? StagePanelWeaponAmount(playerWeaponType) : 0;
-    return Keep(stats.ClassValue(kAttackSlot, playerAttackType, extra));
+    const int32_t extra =
+        record_.playerAttackType >= 1 ? StagePanelWeaponAmount(record_.playerWeaponType) : 0;
+    return Keep(stats.ClassValue(kAttackSlot, record_.playerAttackType, extra));
 }
 
 int32_t PlayerInfo::CalcInGamePlayerMaxHp() {
@@ -231,16 +232,17 @@ void PlayerInfo::RestStatusRandom() {
 
 void PlayerInfo::SetHeroStatusBasic() {
     // The hero page computes the values; where no lobby exists the record's own identical formula stands in.
-    const std::optional<HeroPageStats> page = RecordScreenHooks::heroPageStats(currentHeroIdx);
-    const int32_t attack = page ? page->attack : CalcHeroAtk(currentHeroIdx);
-    const int32_t hp = page ? page->hp : CalcHeroHp(currentHeroIdx);
+    const std::optional<HeroPageStats> page = RecordScreenHooks::heroPageStats(record_.currentHeroIdx);
+    const int32_t attack = page ? page->attack : CalcHeroAtk(record_.currentHeroIdx);
+    const int32_t hp = page ? page->hp : CalcHeroHp(record_.currentHeroIdx);
     if (PlayerStatusInfo* s = MutableStatus(kAttackSlot)) s->statusBasic = attack;
     if (PlayerStatusInfo* s = MutableStatus(kMaxHpSlot)) s->statusBasic = hp;
 }
 
 void PlayerInfo::SetHeroStatusBasic_Raid() {
-    if (PlayerStatusInfo* s = MutableStatus(kAttackSlot)) s->statusBasic = CalcHeroAtk(currentHeroIdx);
-    if (PlayerStatusInfo* s = MutableStatus(kMaxHpSlot)) s->statusBasic = CalcHeroHp(currentHeroIdx);
+    if (PlayerStatusInfo* s = MutableStatus(kAttackSlot))
+        s->statusBasic = CalcHeroAtk(record_.currentHeroIdx);
+    if (PlayerStatusInfo* s = MutableStatus(kMaxHpSlot)) s->statusBasic = CalcHeroHp(record_.currentHeroIdx);
 }
 
 // ---- bonuses ----
@@ -312,24 +314,24 @@ void PlayerInfo::InitPlayerStatusInfo() {
     set(25, &PlayerStatusInfo::statusBasic, 100);
     for (int32_t i = 26; i <= 29; ++i) set(i, &PlayerStatusInfo::statusBasic, 1);
 
-    const int32_t heroCount = static_cast<int32_t>(userHeroInfo.size());
+    const int32_t heroCount = static_cast<int32_t>(record_.userHeroInfo.size());
     for (int32_t h = 0; h < heroCount; ++h) {
         const ::userHeroInfo* hero = Hero(h);
         if (!hero || !hero->hasHero) continue;
         if (hero->heroLevel >= kMilestoneLevels[0]) ApplyMilestone(h, 0, 1);
         if (hero->heroLevel >= kMilestoneLevels[2]) ApplyMilestone(h, 2, 1);
     }
-    const ::userHeroInfo* current = Hero(currentHeroIdx);
+    const ::userHeroInfo* current = Hero(record_.currentHeroIdx);
     const bool currentOwned = current && current->hasHero;
     if (currentOwned) {
-        if (current->heroLevel >= kMilestoneLevels[1]) ApplyMilestone(currentHeroIdx, 1, 1);
-        if (current->heroLevel >= kMilestoneLevels[3]) ApplyMilestone(currentHeroIdx, 3, 1);
+        if (current->heroLevel >= kMilestoneLevels[1]) ApplyMilestone(record_.currentHeroIdx, 1, 1);
+        if (current->heroLevel >= kMilestoneLevels[3]) ApplyMilestone(record_.currentHeroIdx, 3, 1);
     }
     for (int32_t h = 0; h < heroCount; ++h) {
         const ::userHeroInfo* hero = Hero(h);
         if (hero && hero->hasHero && hero->heroStar >= 3) ApplyStar3(h);
     }
-    if (currentOwned && current->heroStar >= 5) ApplyStar5Special(currentHeroIdx, 1);
+    if (currentOwned && current->heroStar >= 5) ApplyStar5Special(record_.currentHeroIdx, 1);
 
     const DataManager* store = Store();
     if (!store) return;
@@ -338,20 +340,21 @@ void PlayerInfo::InitPlayerStatusInfo() {
         const AbilityInfo* ability = Find(store->abilityInfo, a);
         if (!ability) continue;
         const int32_t amount = stat_math::ClampToInt32(
-            static_cast<int64_t>(LevelOf(userAbilityLevelInfo, a)) * ability->abilityRise);
+            static_cast<int64_t>(LevelOf(record_.userAbilityLevelInfo, a)) * ability->abilityRise);
         set(ability->abilityStatus,
             a <= 3 ? &PlayerStatusInfo::statusAbility : &PlayerStatusInfo::statusAbilityP, amount);
     }
-    for (int32_t m = 0; m < static_cast<int32_t>(userMasteryLevelInfo.size()); ++m) {
+    for (int32_t m = 0; m < static_cast<int32_t>(record_.userMasteryLevelInfo.size()); ++m) {
         const MasteryInfo* mastery = Find(store->masteryInfo, m);
         if (!mastery) continue;
         set(mastery->masteryStatus, &PlayerStatusInfo::statusMasteryP,
-            stat_math::ClampToInt32(static_cast<int64_t>(userMasteryLevelInfo[m]) * mastery->masteryRise));
+            stat_math::ClampToInt32(static_cast<int64_t>(record_.userMasteryLevelInfo[m]) *
+                                    mastery->masteryRise));
     }
     const int32_t skinCount = static_cast<int32_t>(store->heroSkinInfo.size());
     for (int32_t k = 0; k < skinCount; ++k) {
         const HeroSkinInfo* skin = Find(store->heroSkinInfo, k);
-        if (!skin || k >= static_cast<int32_t>(my_skin.size()) || !my_skin[k]) continue;
+        if (!skin || k >= static_cast<int32_t>(record_.my_skin.size()) || !record_.my_skin[k]) continue;
         const ::userHeroInfo* owner = Hero(skin->heroIdx);
         if (owner && owner->hasHero) ApplyBonus(UnlockBonus(skin->unlock_index, skin->unlock_value), 1);
     }
@@ -369,7 +372,7 @@ void PlayerInfo::UpdateHeroUnlock(int32_t hero_index) {
     if (!hero || !hero->hasHero) return;
     if (hero->heroLevel == kMilestoneLevels[0]) ApplyMilestone(hero_index, 0, 1);
     if (hero->heroLevel == kMilestoneLevels[2]) ApplyMilestone(hero_index, 2, 1);
-    if (hero_index != currentHeroIdx) return;
+    if (hero_index != record_.currentHeroIdx) return;
     if (hero->heroLevel == kMilestoneLevels[1]) ApplyMilestone(hero_index, 1, 1);
     if (hero->heroLevel == kMilestoneLevels[3]) ApplyMilestone(hero_index, 3, 1);
 }
@@ -408,15 +411,16 @@ int32_t PlayerInfo::GetItemStatusValue_Raid(int32_t item_number, int32_t grade, 
         return 0;
     }
     const AbilityInfo* ability7 = Find(store->abilityInfo, 7);
-    const int64_t percent =
-        static_cast<int64_t>(LevelOf(userAbilityLevelInfo, 7)) * (ability7 ? ability7->abilityRise : 0) + 100;
+    const int64_t percent = static_cast<int64_t>(LevelOf(record_.userAbilityLevelInfo, 7)) *
+                                (ability7 ? ability7->abilityRise : 0) +
+                            100;
     const int64_t flat =
         item->itemGradeValues[grade] + static_cast<int64_t>(item->itemGradeRises[grade]) * (level - 1LL);
     return stat_math::Percent(stat_math::ClampToInt32(percent), stat_math::ClampToInt32(flat));
 }
 
 void PlayerInfo::SetEquipItems() {
-    const ::userHeroInfo* hero = Hero(currentHeroIdx);
+    const ::userHeroInfo* hero = Hero(record_.currentHeroIdx);
     record_.equippedItemInvenIdx.resize(::userHeroInfo::kSlotCount, 0);
     for (int32_t s = 0; s < ::userHeroInfo::kSlotCount; ++s)
         record_.equippedItemInvenIdx[s] = hero ? hero->SlotValue(s) : 0;
@@ -488,14 +492,15 @@ int32_t PlayerInfo::GetHeroMaxHp(int32_t hero_index) {
         scratch[i].statusName = record->record_.statusInfo[i].statusName;
     }
     std::swap(record->record_.statusInfo, scratch);
-    const std::vector<int32_t> savedEquipment = record->equippedItemInvenIdx;
-    const int32_t savedCalcVal = record->calcVal, savedCalcPer = record->calcPer;
-    const int32_t savedAttackType = record->playerAttackType, savedWeaponType = record->playerWeaponType;
+    const std::vector<int32_t> savedEquipment = record->Record().equippedItemInvenIdx;
+    const int32_t savedCalcVal = record->Record().calcVal, savedCalcPer = record->Record().calcPer;
+    const int32_t savedAttackType = record->Record().playerAttackType,
+                  savedWeaponType = record->Record().playerWeaponType;
 
     record->record_.currentHeroIdx = hero_index;
     record->SetEquipItems();
     record->ResetStatusInfoItem();
-    for (const int32_t user_item_index : record->equippedItemInvenIdx) {
+    for (const int32_t user_item_index : record->Record().equippedItemInvenIdx) {
         if (user_item_index > 0) record->ApplyItemStatus(user_item_index, false);
     }
     record->InitPlayerStatusInfo();

@@ -143,10 +143,10 @@ void AppendFact(std::string& body, char mark, const CategoryTexts& texts, std::s
                     FirstCharacters(engine::SystemInfo::deviceUniqueIdentifier(), texts.deviceIdChars);
             break;
         case 'U':
-            body += "\nUser ID : " + engine::ToString(record ? record->userID : 0, "D8");
+            body += "\nUser ID : " + engine::ToString(record ? record->Record().userID : 0, "D8");
             break;
         case 'K':
-            body += "\nUser NickName : " + (record ? record->userNickname : std::string());
+            body += "\nUser NickName : " + (record ? record->Record().userNickname : std::string());
             break;
         case 'N':
             body += std::string("\nNetwork : ") +

@@ -176,7 +176,8 @@ void CastleHeroSpecialManager::Next_Ment() {
         if (preIdx != kPlayer) {
             preIdx = kPlayer;
             if (nameText)
-                nameText->text = PlayerInfo::instance ? PlayerInfo::instance->userNickname : std::string();
+                nameText->text =
+                    PlayerInfo::instance ? PlayerInfo::instance->Record().userNickname : std::string();
             Show(demonSpine.get(), true);
             Show(heroSpine.get(), false);
         }
@@ -286,7 +287,7 @@ void CastleHeroSpecialManager::ClearHeroSpecial_Server() {
     const int32_t sent = hero->heroSpecial;
     awaitingClear_ = true;
     const engine::Ref<CastleHeroSpecialManager> self(this);
-    server->Clear_Hero_Special(player->userID, heroIdx + 1, sent,
+    server->Clear_Hero_Special(player->Record().userID, heroIdx + 1, sent,
                                [self, heroIdx, sent](const std::string& code) {
                                    if (self) self->OnClearReply(heroIdx, sent, code);
                                });

@@ -71,10 +71,11 @@ void CastleHeroSpecialMark::Init_Hero_Special() {
     const userHeroInfo* hero = player ? player->Hero(heroIdx) : nullptr;
     bool skinFound = false;
     if (player && data) {
-        for (size_t k = 0; k < player->my_skin.size() && !skinFound; ++k) {
+        for (size_t k = 0; k < player->Record().my_skin.size() && !skinFound; ++k) {
             const int32_t skinIdx = static_cast<int32_t>(k);
             const auto skin = data->heroSkinInfo.find(skinIdx);
-            if (!player->my_skin[k] || skin == data->heroSkinInfo.end() || skin->second.heroIdx != heroIdx)
+            if (!player->Record().my_skin[k] || skin == data->heroSkinInfo.end() ||
+                skin->second.heroIdx != heroIdx)
                 continue;
             if (engine::PlayerPrefs::GetInt(SkinStoryKey(skinIdx), 0) != 0) continue;
             specialInfo = BuildLines(heroIdx, skinIdx, true);

@@ -97,8 +97,8 @@ void CastleReplaySpecialManager::OnPanel(int32_t _heroIdx) {
         int32_t story = kFirstSkinStory;
         for (const auto& [k, skin] : data->heroSkinInfo) {
             if (skin.heroIdx != _heroIdx) continue;
-            const bool owned = player && k >= 0 && static_cast<size_t>(k) < player->my_skin.size() &&
-                               player->my_skin[static_cast<size_t>(k)];
+            const bool owned = player && k >= 0 && static_cast<size_t>(k) < player->Record().my_skin.size() &&
+                               player->Record().my_skin[static_cast<size_t>(k)];
             int32_t state = owned ? CastleReplaySpecialSlot::kSeen : CastleReplaySpecialSlot::kLocked;
             if (owned && k == offeredSkin) state = CastleReplaySpecialSlot::kOpenNow;
             CastleReplaySpecialSlot* slot = slotAt(next++);

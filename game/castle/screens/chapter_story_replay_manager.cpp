@@ -160,7 +160,7 @@ void ChapterStoryReplaySlot::ExpandSlot() {
     std::string summary = Text("Story_Summary_" + std::to_string(storyIdx));
     if (storyIdx == 0 || storyIdx == 1) {
         const PlayerInfo* player = PlayerInfo::instance;
-        summary = engine::Format(summary, player ? player->userNickname : std::string());
+        summary = engine::Format(summary, player ? player->Record().userNickname : std::string());
     }
     if (detailText) detailText->text = LineBreaks(summary);
     float detailHeight = 0.0f;
@@ -187,7 +187,8 @@ void ChapterStoryReplaySlot::TouchReplayButton() {
 bool ChapterStoryReplayManager::CanReplay(int32_t entry) {
     if (entry == kTutorialEntry) return true;
     const PlayerInfo* player = PlayerInfo::instance;
-    return player && static_cast<int64_t>(player->chapter_clear) >= static_cast<int64_t>(entry) * 100;
+    return player &&
+           static_cast<int64_t>(player->Record().chapter_clear) >= static_cast<int64_t>(entry) * 100;
 }
 
 void ChapterStoryReplayManager::ChapterErrorNotice(int32_t entry) {

@@ -153,8 +153,8 @@ bool SubStoryReplayManager::OwnsHero(int32_t hero) {
 
 bool SubStoryReplayManager::OwnsSkin(int32_t skin) {
     const PlayerInfo* player = PlayerInfo::instance;
-    return player && skin >= 0 && static_cast<size_t>(skin) < player->my_skin.size() &&
-           player->my_skin[static_cast<size_t>(skin)];
+    return player && skin >= 0 && static_cast<size_t>(skin) < player->Record().my_skin.size() &&
+           player->Record().my_skin[static_cast<size_t>(skin)];
 }
 
 void SubStoryReplayManager::StartErrorNotice(int32_t idx) {

@@ -99,7 +99,7 @@ void CastleManager::OnDestroy() {
 void CastleManager::PlaceHeroes() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    const int32_t count = static_cast<int32_t>(player->userHeroInfo.size());
+    const int32_t count = static_cast<int32_t>(player->Record().userHeroInfo.size());
     int32_t listIdx = 0;
     for (int32_t i = 0; i < count; ++i) {
         const userHeroInfo* hero = player->Hero(i);

@@ -1,5 +1,6 @@
 #include "game/castle/world/castle_user_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/animator.h"
@@ -81,7 +82,12 @@ void CastleUserController::FixedUpdate() {
         tarnHallTF->SetLocalEulerAngles(euler);
     }
     const engine::Vector3 forward = tarnHallTF ? tarnHallTF->forward() : joystick->moveDir;
-    const engine::Vector3 next = body->position() + forward * moveSpeed * engine::Time::smoothDeltaTime();
+    engine::Vector3 next = body->position() + forward * moveSpeed * engine::Time::smoothDeltaTime();
+    if (currentRoomIdx >= 0 && static_cast<size_t>(currentRoomIdx) < walkAreas.size()) {
+        const WalkArea& area = walkAreas[static_cast<size_t>(currentRoomIdx)];
+        next.x = std::clamp(next.x, area.minX, area.maxX);
+        next.z = std::clamp(next.z, area.minZ, area.maxZ);
+    }
     if (tarnHallRB) {
         tarnHallRB->MovePosition(next);
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
@@ -39,6 +40,13 @@ public:
     engine::Ref<engine::ParticleSystem> playerMoveParticle;
     engine::Ref<CastleMiniMap> castleMiniMap;
     float moveSpeed = 10.0f;
+    // The floor of each room (by room index) that the walking body keeps to, as the room's walls would
+    // stop it: the body is moved to where the stick leads, not pushed back by physics. A room without an
+    // area lets the body walk on.
+    struct WalkArea {
+        float minX, maxX, minZ, maxZ;
+    };
+    std::vector<WalkArea> walkAreas;
 
     void SetCannotMovePlayer();
     void SetCanMovePlayer() { canMove = true; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -82,4 +83,10 @@ void ArcherBossController::DeadEnemy() {
     for (const auto& line : warnningLines) {
         if (line) line->gameObject()->SetActive(false);
     }
+}
+
+void ArcherBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = ArcherBossController;
+    AnimationEvents::Register<Self>("Attack", &Self::Attack);
 }

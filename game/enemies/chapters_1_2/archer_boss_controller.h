@@ -14,6 +14,8 @@ class WarningLine;
 // half a second the paths they will take on a fan of warning lines that turns with it toward the hero.
 class ArcherBossController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     // Volley sizes by a uniform draw of 0 to 7.
     static constexpr std::array<int32_t, 8> kVolleySizes{1, 1, 3, 3, 3, 5, 5, 7};
     // The volley size of draw k (0 to 7).

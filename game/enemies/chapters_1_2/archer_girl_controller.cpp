@@ -1,5 +1,6 @@
 #include "game/enemies/chapters_1_2/archer_girl_controller.h"
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -47,4 +48,10 @@ void ArcherGirlController::DeadEnemy() {
     aiming = false;
     for (const auto& line : warnningLineArr)
         if (line) line->gameObject()->SetActive(false);
+}
+
+void ArcherGirlController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = ArcherGirlController;
+    AnimationEvents::Register<Self>("Attack", &Self::Attack);
 }

@@ -13,6 +13,8 @@ class WarningLine;
 // attack clip's "Attack" event.
 class ArcherGirlController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     std::vector<engine::Ref<engine::Transform>> spawns;
     std::vector<engine::Ref<WarningLine>> warnningLineArr;  // line i belongs to spawn point i
     const engine::Prefab* bullet = nullptr;

@@ -1,5 +1,6 @@
 #include "game/enemies/chapters_1_2/catapult_controller.h"
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
@@ -72,4 +73,12 @@ void CatapultController::Attack() {
     bomb->InitBomb(from, desPos, type, 0.5f, 1.5f);
     bomb->damage = enemyStatus->damage;
     bomb->enemyType = enemyStatus->enemyType;
+}
+
+void CatapultController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = CatapultController;
+    AnimationEvents::Register<Self>("SetAttackPos", &Self::SetAttackPos);
+    AnimationEvents::Register<Self>("Attack", &Self::Attack);
+    AnimationEvents::Register<Self>("ReloadBullet", &Self::ReloadBullet);
 }

@@ -14,6 +14,8 @@ class Bomb;
 // loaded bomb there. It attacks only with a bomb loaded.
 class CatapultController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     engine::Ref<engine::Transform> spawnPos;  // the launch point on the arm
     const engine::Prefab* bullet = nullptr;
     engine::Ref<Bomb> bomb;  // the loaded bomb (kept after its launch until the next load)

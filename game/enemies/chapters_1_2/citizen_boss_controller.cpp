@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
@@ -208,4 +209,11 @@ engine::Routine CitizenBossController::TrapAttackTimerCoroutine() {
 void CitizenBossController::DeadEnemy() {
     EnemyController::DeadEnemy();
     if (trapParent) trapParent->SetActive(false);
+}
+
+void CitizenBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = CitizenBossController;
+    AnimationEvents::Register<Self>("Attack", &Self::Attack);
+    AnimationEvents::Register<Self>("TrapAttackTimer", &Self::TrapAttackTimer);
 }

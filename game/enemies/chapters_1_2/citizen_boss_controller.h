@@ -16,6 +16,8 @@
 // comes three times in a row.
 class CitizenBossController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     static constexpr int32_t kColumns = 12;
     static constexpr int32_t kRows = 18;
     enum Attack : int32_t { kTrap = 0, kMine = 1, kVolley = 2 };

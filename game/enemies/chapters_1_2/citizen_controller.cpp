@@ -1,5 +1,6 @@
 #include "game/enemies/chapters_1_2/citizen_controller.h"
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -31,4 +32,10 @@ void CitizenController::Attack() {
 
 void CitizenController::MoveState() {
     roster::Wander(*this);
+}
+
+void CitizenController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = CitizenController;
+    AnimationEvents::Register<Self>("Attack", &Self::Attack);
 }

@@ -11,6 +11,8 @@
 // at the attack clip's "Attack" event. Beyond its range it stands.
 class CitizenController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     std::vector<engine::Ref<engine::Transform>> spawns;
     const engine::Prefab* bullet = nullptr;
     int32_t type = 1;  // how many spawn points fire, counted from the first

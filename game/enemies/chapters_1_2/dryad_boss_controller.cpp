@@ -1,5 +1,6 @@
 #include "game/enemies/chapters_1_2/dryad_boss_controller.h"
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -243,4 +244,15 @@ void DryadBossController::DeadEnemy() {
     }
     spawnedBullets.clear();
     if (spreadCoroutine.running()) StopCoroutine(spreadCoroutine);
+}
+
+void DryadBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = DryadBossController;
+    AnimationEvents::Register<Self>("SlowAttack", &Self::SlowAttack);
+    AnimationEvents::Register<Self>("EndAttackAni", &Self::EndAttackAni);
+    AnimationEvents::Register<Self>("SpreadAttack", &Self::SpreadAttack);
+    AnimationEvents::Register<Self>("ShootSpreadBullet", &Self::ShootSpreadBullet);
+    AnimationEvents::Register<Self>("SummonEnemay", &Self::SummonEnemay);
+    AnimationEvents::Register<Self>("RootAttack", &Self::RootAttack);
 }

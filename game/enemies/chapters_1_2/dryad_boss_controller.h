@@ -18,6 +18,8 @@ class TempBullet;
 // of her hit points she summons two plants and enrages the room's normal enemies for 5 s.
 class DryadBossController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     // Whether an attack at this hit-point ratio summons, given the summons already made.
     static bool ShouldSummon(int32_t summonCount, float hpRatio) {
         return (summonCount == 0 && hpRatio <= 0.7f) || (summonCount == 1 && hpRatio <= 0.4f);

@@ -1,5 +1,6 @@
 #include "game/enemies/chapters_1_2/goblin_archer_controller.h"
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -55,4 +56,10 @@ void GoblinArcherController::DeadEnemy() {
     EnemyController::DeadEnemy();
     aiming = false;
     if (warnningLine) warnningLine->gameObject()->SetActive(false);
+}
+
+void GoblinArcherController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = GoblinArcherController;
+    AnimationEvents::Register<Self>("Attack", &Self::Attack);
 }

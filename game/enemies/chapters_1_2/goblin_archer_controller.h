@@ -13,6 +13,8 @@ class WarningLine;
 // one along its facing (type 1).
 class GoblinArcherController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     engine::Ref<engine::Transform> spawnPos;
     const engine::Prefab* bullet = nullptr;
     engine::Ref<WarningLine> warnningLine;

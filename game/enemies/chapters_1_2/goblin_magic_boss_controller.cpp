@@ -1,5 +1,6 @@
 #include "game/enemies/chapters_1_2/goblin_magic_boss_controller.h"
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -126,4 +127,13 @@ engine::Routine GoblinMagicBossController::FireWallCoroutine() {
     co_await engine::WaitForSeconds{fireWallTime};
     if (fireWall) fireWall->SetActive(false);
     endAttackAni = true;
+}
+
+void GoblinMagicBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = GoblinMagicBossController;
+    AnimationEvents::Register<Self>("Attack", &Self::Attack);
+    AnimationEvents::Register<Self>("ReflectAttack", &Self::ReflectAttack);
+    AnimationEvents::Register<Self>("SetShield", &Self::SetShield);
+    AnimationEvents::Register<Self>("StartFireWall", &Self::StartFireWall);
 }

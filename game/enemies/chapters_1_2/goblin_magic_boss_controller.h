@@ -12,6 +12,8 @@ class GoblinMagicReflectBullet;
 // burning bomb, casting two bouncing fireballs and, with the hero close, a fire wall around itself.
 class GoblinMagicBossController : public GoblinMagicController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     // The attack of a second draw (0 bomb, 1 fireballs, 2 fire wall) given the hero's distance: the fire
     // wall only within 4 units, else `redraw` (0 or 1) decides.
     static int32_t AttackChoice(int32_t draw, float heroDistance, int32_t redraw) {

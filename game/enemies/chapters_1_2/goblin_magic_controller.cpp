@@ -1,5 +1,6 @@
 #include "game/enemies/chapters_1_2/goblin_magic_controller.h"
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -49,4 +50,10 @@ void GoblinMagicController::MoveState() {
 void GoblinMagicController::DeadEnemy() {
     EnemyController::DeadEnemy();
     endAttackAni = true;
+}
+
+void GoblinMagicController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = GoblinMagicController;
+    AnimationEvents::Register<Self>("Attack", &Self::Attack);
 }

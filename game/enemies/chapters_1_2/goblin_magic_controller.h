@@ -9,6 +9,8 @@
 // event lobs a bomb at where the hero stands.
 class GoblinMagicController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     engine::Ref<engine::Transform> spawnPos;
     const engine::Prefab* bullet = nullptr;  // a bomb
     engine::Vector3 desPos;

@@ -1,5 +1,6 @@
 #include "game/enemies/chapters_1_2/goblin_melee_controller.h"
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/physics.h"
@@ -54,4 +55,11 @@ void GoblinMeleeController::EndAttackAnim() {
     if (meleeAttackEffect) meleeAttackEffect->SetActive(false);
     if (enemyStatus && enemyStatus->living) enemyStatus->state = CharacterState::Idle;
     EnemyAnimatorControl();
+}
+
+void GoblinMeleeController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = GoblinMeleeController;
+    AnimationEvents::Register<Self>("MeleeAttack", &Self::MeleeAttack);
+    AnimationEvents::Register<Self>("EndAttackAnim", &Self::EndAttackAnim);
 }

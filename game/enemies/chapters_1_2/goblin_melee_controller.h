@@ -7,6 +7,8 @@
 // short ray along its facing at the clip's "MeleeAttack" event; "EndAttackAnim" ends the clip.
 class GoblinMeleeController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     bool endAttackAnimation = true;
     engine::Vector3 calcPos;
 

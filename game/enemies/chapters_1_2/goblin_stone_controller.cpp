@@ -1,5 +1,6 @@
 #include "game/enemies/chapters_1_2/goblin_stone_controller.h"
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
@@ -45,4 +46,10 @@ void GoblinStoneController::Attack() {
 
 void GoblinStoneController::MoveState() {
     roster::Wander(*this);
+}
+
+void GoblinStoneController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = GoblinStoneController;
+    AnimationEvents::Register<Self>("Attack", &Self::Attack);
 }

@@ -11,6 +11,8 @@
 // "Attack" event: the first exactly at the hero, every further one at a point scattered about it.
 class GoblinStoneController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     const engine::Prefab* bullet = nullptr;  // a lobbed stone
     std::vector<engine::Ref<engine::Transform>> spawns;
     engine::Vector3 desPos;

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
@@ -259,4 +260,17 @@ engine::Routine KnightBossController::EndAttackCoroutine() {
     co_await engine::WaitForSeconds{attackDelay};
     if (enemyStatus) enemyStatus->isWait = false;
     isAttackCoroutine = false;
+}
+
+void KnightBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = KnightBossController;
+    AnimationEvents::Register<Self>("StartDash", &Self::StartDash);
+    AnimationEvents::Register<Self>("EndDash", &Self::EndDash);
+    AnimationEvents::Register<Self>("ThrowShield", &Self::ThrowShield);
+    AnimationEvents::Register<Self>("SlashAttack", &Self::SlashAttack);
+    AnimationEvents::Register<Self>("ComboAttackDamage", &Self::ComboAttackDamage);
+    AnimationEvents::Register<Self>("WindAttack", &Self::WindAttack);
+    AnimationEvents::Register<Self>("ShockWaveAttack", &Self::ShockWaveAttack);
+    AnimationEvents::Register<Self>("EndAttackAnim", &Self::EndAttackAnim);
 }

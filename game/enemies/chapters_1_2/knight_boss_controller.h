@@ -18,6 +18,8 @@ class TempBullet;
 // It never walks: it moves only in its dashes.
 class KnightBossController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     // A near pattern (3 or 4) drawn after `preRandomNum`, taken `randomNumCount` times in a row: the draw,
     // unless that would make three in a row, when the other one comes. Answers the pattern and updates the
     // count.

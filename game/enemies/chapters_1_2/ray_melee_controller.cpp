@@ -1,5 +1,6 @@
 #include "game/enemies/chapters_1_2/ray_melee_controller.h"
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/physics.h"
@@ -61,4 +62,22 @@ engine::Routine RayMeleeController::EndAttackCoroutine() {
     co_await engine::WaitForSeconds{attackDelay};
     if (enemyStatus) enemyStatus->isWait = false;
     isAttackCoroutine = false;
+}
+
+void SwordManController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = SwordManController;
+    AnimationEvents::Register<Self>("SwordMeleeAttack", &Self::SwordMeleeAttack);
+}
+
+void SpearManController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = SpearManController;
+    AnimationEvents::Register<Self>("SpearMeleeAttack", &Self::SpearMeleeAttack);
+}
+
+void RayMeleeController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = RayMeleeController;
+    AnimationEvents::Register<Self>("EndAttackAnim", &Self::EndAttackAnim);
 }

@@ -8,6 +8,8 @@
 // The clip's "EndAttackAnim" (or the event limit) starts the pause that ends the attack.
 class RayMeleeController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     float rayLength = 2.5f;   // reach of the hit ray
     float stopMargin = 0.4f;  // the chase stops this far inside the attack range
     bool usesMeleeEffect = true;
@@ -33,6 +35,8 @@ private:
 // The swordsman: reach 2.5, stops 0.4 inside its range, shows its swing effect during the hit.
 class SwordManController : public RayMeleeController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     SwordManController() {
         rayLength = 2.5f;
         stopMargin = 0.4f;
@@ -45,6 +49,8 @@ public:
 // The spearman: reach 4, stops 0.5 inside its range, no swing effect.
 class SpearManController : public RayMeleeController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     SpearManController() {
         rayLength = 4.0f;
         stopMargin = 0.5f;

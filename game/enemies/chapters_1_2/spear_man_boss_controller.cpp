@@ -1,5 +1,6 @@
 #include "game/enemies/chapters_1_2/spear_man_boss_controller.h"
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -203,4 +204,19 @@ engine::Routine SpearManBossController::EndAttackCoroutine() {
     co_await engine::WaitForSeconds{attackDelay};
     if (enemyStatus) enemyStatus->isWait = false;
     isAttackCoroutine = false;
+}
+
+void SpearManBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = SpearManBossController;
+    AnimationEvents::Register<Self>("LookAtPlayer", &Self::LookAtPlayer);
+    AnimationEvents::Register<Self>("SpearMeleeAttack", &Self::SpearMeleeAttack);
+    AnimationEvents::Register<Self>("AimingPlayer", &Self::AimingPlayer);
+    AnimationEvents::Register<Self>("SetThrowPos", &Self::SetThrowPos);
+    AnimationEvents::Register<Self>("StartJumpAttack", &Self::StartJumpAttack);
+    AnimationEvents::Register<Self>("JumpAttack", &Self::JumpAttack);
+    AnimationEvents::Register<Self>("SpearAuraAttack", &Self::SpearAuraAttack);
+    AnimationEvents::Register<Self>("SwingAttack", &Self::SwingAttack);
+    AnimationEvents::Register<Self>("SlashAttack", &Self::SlashAttack);
+    AnimationEvents::Register<Self>("EndAttackAnim", &Self::EndAttackAnim);
 }

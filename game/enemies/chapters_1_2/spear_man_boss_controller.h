@@ -20,6 +20,8 @@ class Collider;
 // air and releases a ring of nine auras at the landing.
 class SpearManBossController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     // The landing point of a leap from `boss` at a hero at `hero`: the hero's spot (nudged by 0.03) when
     // within 7 units, else 7 units toward it; `distance` answers the leap's length.
     static engine::Vector3 LeapTarget(const engine::Vector3& boss, const engine::Vector3& hero,

@@ -1,5 +1,6 @@
 #include "game/enemies/chapters_1_2/sting_controller.h"
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -93,4 +94,11 @@ engine::Routine StingController::RandomMoveCoroutine() {
     enemyStatus->state = CharacterState::Idle;
     EnemyAnimatorControl();
     StartCoroutine(WaitCoroutine());
+}
+
+void StingController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = StingController;
+    AnimationEvents::Register<Self>("Attack", &Self::Attack);
+    AnimationEvents::Register<Self>("EndAttackAni", &Self::EndAttackAni);
 }

@@ -11,6 +11,8 @@
 // range, fires one straight bullet from each of its spawn points at the clip's "Attack" event.
 class StingController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     std::vector<engine::Ref<engine::Transform>> spawns;  // each fires along its own facing
     const engine::Prefab* bullet = nullptr;
     engine::Vector3 randomMoveDir;

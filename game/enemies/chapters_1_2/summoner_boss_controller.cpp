@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -183,4 +184,13 @@ void SummonerBossController::Attack() {
         bomb->enemyType = enemyStatus->enemyType;
     }
     endAttackAni = true;
+}
+
+void SummonerBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = SummonerBossController;
+    AnimationEvents::Register<Self>("SummonEnemy", &Self::SummonEnemy);
+    AnimationEvents::Register<Self>("SetAttackPos", &Self::SetAttackPos);
+    AnimationEvents::Register<Self>("Attack", &Self::Attack);
+    AnimationEvents::Register<Self>("EndAni", &Self::EndAni);
 }

@@ -18,6 +18,8 @@ class ParticleSystem;
 // its living summons (+100 damage), heals them (+800 HP) or lobs a bomb at the hero. It never walks.
 class SummonerBossController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     // A drawn action (0 strengthen, 1 heal, 2 to 9 bomb) that is not the previous drawn one: u (uniform
     // in [0, 1)) picks among the nine others.
     static int32_t DrawAction(int32_t preRanNum, float u);

@@ -1,5 +1,6 @@
 #include "game/enemies/chapters_1_2/summoner_controller.h"
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -139,4 +140,10 @@ engine::Routine SummonerController::SummonPlacement() {
         summonEnemyStatus = nullptr;
     }
     if (summonEffectParticleSystem) summonEffectParticleSystem->Play();
+}
+
+void SummonerController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = SummonerController;
+    AnimationEvents::Register<Self>("SummonEnemy", &Self::SummonEnemy);
 }

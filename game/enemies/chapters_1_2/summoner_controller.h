@@ -18,6 +18,8 @@ class ParticleSystem;
 // splitting slime with its tree. Summons join the room like the enemies it started with.
 class SummonerController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     std::vector<const engine::Prefab*> monsters;  // entry `type` is summoned
     int32_t type = 0;
     std::vector<engine::Ref<EnemyStatus>> summondEnemyList;      // type 0

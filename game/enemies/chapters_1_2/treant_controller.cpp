@@ -1,5 +1,6 @@
 #include "game/enemies/chapters_1_2/treant_controller.h"
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -129,4 +130,11 @@ void TreantController::RangeAttack() {
             shot->enemyType = enemyStatus->enemyType;
         }
     }
+}
+
+void TreantController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = TreantController;
+    AnimationEvents::Register<Self>("JumpAttack", &Self::JumpAttack);
+    AnimationEvents::Register<Self>("EndJumpAttack", &Self::EndJumpAttack);
 }

@@ -17,6 +17,8 @@ class CapsuleCollider;
 // untouchable in the air, and fires a cross of bullets along the world axes when it lands.
 class TreantController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     std::vector<const engine::Prefab*> bullets;  // 0 a lobbed stone, 1 a straight bullet
     std::vector<engine::Ref<engine::Transform>> spawns;
     engine::Vector3 desPos;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -128,4 +129,14 @@ void WizardBossController::TeleportAttack() {
         if (aim) aim->Rotate(engine::Vector3(0.0f, 30.0f, 0.0f), engine::Space::World);
         Fire(bullet, at, aim ? aim->forward() : roster::TurnY(Root()->forward(), 30.0f * (i + 1)), 0.7f);
     }
+}
+
+void WizardBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = WizardBossController;
+    AnimationEvents::Register<Self>("SetAttackPos", &Self::SetAttackPos);
+    AnimationEvents::Register<Self>("Attack", &Self::Attack);
+    AnimationEvents::Register<Self>("StartTeleport", &Self::StartTeleport);
+    AnimationEvents::Register<Self>("TeleportAttack", &Self::TeleportAttack);
+    AnimationEvents::Register<Self>("EndTeleport", &Self::EndTeleport);
 }

@@ -14,6 +14,8 @@
 // (never twice in a row) or straight spread ones.
 class WizardBossController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     // A spell (0 reflecting, 1 and 2 spread) that is not the previous one: u (uniform in [0, 1)) picks
     // among the other two.
     static int32_t DrawSpell(int32_t preRanNum, float u);

@@ -1,5 +1,6 @@
 #include "game/enemies/chapters_1_2/wizard_controller.h"
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -53,4 +54,11 @@ void WizardController::Attack() {
 
 void WizardController::MoveState() {
     roster::Wander(*this);
+}
+
+void WizardController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = WizardController;
+    AnimationEvents::Register<Self>("SetAttackPos", &Self::SetAttackPos);
+    AnimationEvents::Register<Self>("Attack", &Self::Attack);
 }

@@ -11,6 +11,8 @@
 // "SetAttackPos" event came; the clip's "Attack" event throws it.
 class WizardController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     engine::Ref<engine::Transform> spawnPos;
     const engine::Prefab* bullet = nullptr;  // a bomb, on the copy's object or one of its children
     engine::Vector3 desPos;

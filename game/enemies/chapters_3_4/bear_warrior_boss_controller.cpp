@@ -1,5 +1,6 @@
 #include "game/enemies/chapters_3_4/bear_warrior_boss_controller.h"
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -168,4 +169,14 @@ engine::Routine BearWarriorBossController::EndAttackCoroutine() {
     co_await engine::WaitForSeconds{rest};
     if (enemyStatus) enemyStatus->isWait = false;
     isAttackCoroutine = false;
+}
+
+void BearWarriorBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = BearWarriorBossController;
+    AnimationEvents::Register<Self>("StartJumpAttack", &Self::StartJumpAttack);
+    AnimationEvents::Register<Self>("JumpAttack", &Self::JumpAttack);
+    AnimationEvents::Register<Self>("StoneAttack", &Self::StoneAttack);
+    AnimationEvents::Register<Self>("ThrowAttack", &Self::ThrowAttack);
+    AnimationEvents::Register<Self>("EndAttackAnim", &Self::EndAttackAnim);
 }

@@ -14,6 +14,8 @@ class TempBullet;
 // along its own axes. Untouchable and outlined from the end of the leap's aim to the end of the attack.
 class BearWarriorBossController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     int32_t randomNum = 0;  // 0 stones, 1 leap, 2 axe
     float jumpAttackDis = 0.0f;
     engine::Vector3 jumpDir;

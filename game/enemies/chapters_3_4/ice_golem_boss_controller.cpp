@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -75,7 +76,7 @@ void IceGolemBossController::StartDash() {
 engine::Routine IceGolemBossController::DashCoroutine() {
     ++dashCount;
     const PlayerInfo* player = PlayerInfo::instance;
-    dashSpeed = DashSpeed(dashCount, player ? player->playerAttackType : 0);
+    dashSpeed = DashSpeed(dashCount, player ? player->Record().playerAttackType : 0);
     engine::Vector3 hero;
     engine::Transform* root = roster::RootOf(*this);
     dashDir = roster::HeroPosition(hero) ? roster::DirTo(root->position(), hero) : root->forward();
@@ -176,4 +177,15 @@ engine::Routine IceGolemBossController::EndAttackCoroutine() {
     co_await engine::WaitForSeconds{attackDelay};
     if (enemyStatus) enemyStatus->isWait = false;
     isAttackCoroutine = false;
+}
+
+void IceGolemBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = IceGolemBossController;
+    AnimationEvents::Register<Self>("StartDash", &Self::StartDash);
+    AnimationEvents::Register<Self>("EndDash", &Self::EndDash);
+    AnimationEvents::Register<Self>("SplashAttack", &Self::SplashAttack);
+    AnimationEvents::Register<Self>("TwoHandAttack", &Self::TwoHandAttack);
+    AnimationEvents::Register<Self>("IceExplosionAttack", &Self::IceExplosionAttack);
+    AnimationEvents::Register<Self>("EndAttackAni", &Self::EndAttackAni);
 }

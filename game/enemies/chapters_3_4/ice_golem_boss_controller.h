@@ -21,6 +21,8 @@ class TempBullet;
 // clip's end event, after `kDashLimit` seconds, or when the room changes.
 class IceGolemBossController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     int32_t randomNum = 0;  // 0 combo, 1 ice burst, 2 two-hand slam
     bool isEndSpinDash = true;
     engine::Vector3 dashDir;

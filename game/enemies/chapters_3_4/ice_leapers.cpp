@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -406,4 +407,11 @@ void IceWolfController::EndDash() {
     dashDir = engine::Vector3::zero;
     if (dashEffect) dashEffect->SetActive(false);
     StartCoroutine(WaitCoroutine());
+}
+
+void IceWolfController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = IceWolfController;
+    AnimationEvents::Register<Self>("Attack", &Self::Attack);
+    AnimationEvents::Register<Self>("EndDash", &Self::EndDash);
 }

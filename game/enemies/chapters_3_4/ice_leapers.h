@@ -88,6 +88,8 @@ protected:
 // ends after `kDashLimit` seconds or when the room changes.
 class IceWolfController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     int32_t randomNum = 0;
     engine::Vector3 dashDir;
     engine::Vector3 randomDir;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <span>
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -378,4 +379,38 @@ void IceBulletSpawnTrap::OnTriggerEnter(engine::Collider& other) {
 
 void IceBulletSpawnTrap::OnTriggerStay(engine::Collider& other) {
     Touch(other, false);
+}
+
+void BearWarriorController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = BearWarriorController;
+    AnimationEvents::Register<Self>("MeleeAttack", &Self::MeleeAttack);
+    AnimationEvents::Register<Self>("EndAttackAnim", &Self::EndAttackAnim);
+}
+
+void IceGolemController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = IceGolemController;
+    AnimationEvents::Register<Self>("MeleeAttack", &Self::MeleeAttack);
+    AnimationEvents::Register<Self>("LongRangeAttack", &Self::LongRangeAttack);
+    AnimationEvents::Register<Self>("EndAttackAnim", &Self::EndAttackAnim);
+}
+
+void IceGoblinArcherController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = IceGoblinArcherController;
+    AnimationEvents::Register<Self>("Attack", &Self::Attack);
+}
+
+void IceGoblinMagicController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = IceGoblinMagicController;
+    AnimationEvents::Register<Self>("Attack", &Self::Attack);
+}
+
+void SnowMonsterController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = SnowMonsterController;
+    AnimationEvents::Register<Self>("Attack", &Self::Attack);
+    AnimationEvents::Register<Self>("EndAttack", &Self::EndAttack);
 }

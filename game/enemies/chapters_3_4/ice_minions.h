@@ -26,6 +26,8 @@ inline constexpr float kEndLimit = 5.0f;
 // straight ahead along a ray that only the hero's layer stops.
 class BearWarriorController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     engine::Routine AttackCoroutine() override;
     void InAttackRangeCanNotAttack() override;
     void OutAttackRange() override;
@@ -44,6 +46,8 @@ protected:
 // for type 1), the second blow re-aimed; type 1 also fires a fan of three shots 30 degrees apart.
 class IceGolemController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     engine::Ref<engine::Transform> fistPos;
     int32_t attackCount = 0;
     const engine::Prefab* attackEffect = nullptr;
@@ -77,6 +81,8 @@ protected:
 // spawn point for 0.3 s and at the clip's release shoots one arrow from each point.
 class IceGoblinArcherController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     std::vector<engine::Ref<engine::Transform>> spawnGameObjects;
     const engine::Prefab* bullet = nullptr;
     std::vector<engine::Ref<WarningLine>> warnningLines;
@@ -101,6 +107,8 @@ protected:
 // bomb that leaves a burning remain.
 class IceGoblinMagicController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     engine::Ref<engine::Transform> spawnGameObject;
     const engine::Prefab* bullet = nullptr;
     const engine::Prefab* bulletRemain = nullptr;
@@ -121,6 +129,8 @@ protected:
 // apart for the others, each 1.2 times the template's size.
 class SnowMonsterController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     std::vector<engine::Ref<engine::Transform>> spawnGameObjectArr;
     const engine::Prefab* bullet = nullptr;
     bool endAttackAni = false;

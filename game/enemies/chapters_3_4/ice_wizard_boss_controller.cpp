@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -159,4 +160,13 @@ engine::Routine IceWizardBossIceWall::Rise() {
     }
     co_await engine::WaitForSeconds{kStanding};
     engine::Destroy(gameObject());
+}
+
+void IceWizardBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = IceWizardBossController;
+    AnimationEvents::Register<Self>("IceWallAttack", &Self::IceWallAttack);
+    AnimationEvents::Register<Self>("IceSpearAttack", &Self::IceSpearAttack);
+    AnimationEvents::Register<Self>("ParabolatAttack", &Self::ParabolatAttack);
+    AnimationEvents::Register<Self>("EndAttackAni", &Self::EndAttackAni);
 }

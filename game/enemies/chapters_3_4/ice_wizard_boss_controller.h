@@ -18,6 +18,8 @@ class ParabolaBulletBoss;
 // death step and then hides every wall and spawner still standing.
 class IceWizardBossController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     int32_t randomNum = 0;  // 0 ice wall, 1 ice spears, 2 lobs
     bool isIceWall = false;
     std::array<engine::Vector3, 2> iceWallPos{engine::Vector3(0.0f, 0.0f, 7.0f),

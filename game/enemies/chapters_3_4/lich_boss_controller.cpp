@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -126,4 +127,13 @@ engine::Routine LichBossController::EndAttackCoroutine() {
     co_await engine::WaitForSeconds{rest};
     if (enemyStatus) enemyStatus->isWait = false;
     isAttackCoroutine = false;
+}
+
+void LichBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = LichBossController;
+    AnimationEvents::Register<Self>("SpinAttack", &Self::SpinAttack);
+    AnimationEvents::Register<Self>("WarningBulletAttack", &Self::WarningBulletAttack);
+    AnimationEvents::Register<Self>("ReturnAttack", &Self::ReturnAttack);
+    AnimationEvents::Register<Self>("EndAttackAni", &Self::EndAttackAni);
 }

@@ -18,6 +18,8 @@ class TempBullet;
 // a chance of 5 % times the attacks since the last one, so surely at the twentieth.
 class LichBossController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     int32_t randomNum = 0;  // 0 spin, 1 warning shots, 2 return shot
     int32_t attackCount = 0;
     int32_t sound_cnt = 0;

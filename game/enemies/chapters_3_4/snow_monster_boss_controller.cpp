@@ -1,5 +1,6 @@
 #include "game/enemies/chapters_3_4/snow_monster_boss_controller.h"
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -139,4 +140,13 @@ engine::Routine SnowMonsterBossController::EndAttackCoroutine() {
     co_await engine::WaitForSeconds{rest};
     if (enemyStatus) enemyStatus->isWait = false;
     isAttackCoroutine = false;
+}
+
+void SnowMonsterBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = SnowMonsterBossController;
+    AnimationEvents::Register<Self>("Attack", &Self::Attack);
+    AnimationEvents::Register<Self>("MeleeAttack", &Self::MeleeAttack);
+    AnimationEvents::Register<Self>("LookPlayer", &Self::LookPlayer);
+    AnimationEvents::Register<Self>("EndAttackAni", &Self::EndAttackAni);
 }

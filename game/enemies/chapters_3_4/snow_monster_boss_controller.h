@@ -16,6 +16,8 @@ class TempBullet;
 // not hold the next choice.
 class SnowMonsterBossController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     int32_t randomNum = 0;  // 0 clap, 1 sky attack, 2 throw
     float dis = 0.0f;
     int32_t attackCount = 0;

@@ -1,5 +1,6 @@
 #include "game/enemies/chapters_5_6/chapter5_minions.h"
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -370,4 +371,47 @@ void DwarfScoutController::Attack() {
 void DwarfScoutController::EndAttack() {
     endAttackAni = true;
     if (fireEffect) fireEffect->SetActive(false);
+}
+
+void CannonController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = CannonController;
+    AnimationEvents::Register<Self>("Attack", &Self::Attack);
+}
+
+void DwarfDrunkController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = DwarfDrunkController;
+    AnimationEvents::Register<Self>("MeleeAttack", &Self::MeleeAttack);
+    AnimationEvents::Register<Self>("EndAttackAnim", &Self::EndAttackAnim);
+}
+
+void DwarfHammerController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = DwarfHammerController;
+    AnimationEvents::Register<Self>("MeleeAttack", &Self::MeleeAttack);
+    AnimationEvents::Register<Self>("EndAttackAnim", &Self::EndAttackAnim);
+    AnimationEvents::Register<Self>("StartDashAttack", &Self::StartDashAttack);
+    AnimationEvents::Register<Self>("EndDash", &Self::EndDash);
+}
+
+void MechaMiniController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = MechaMiniController;
+    AnimationEvents::Register<Self>("MeleeAttack", &Self::MeleeAttack);
+    AnimationEvents::Register<Self>("EndAttackAnim", &Self::EndAttackAnim);
+}
+
+void DwarfExplorerController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = DwarfExplorerController;
+    AnimationEvents::Register<Self>("Attack", &Self::Attack);
+    AnimationEvents::Register<Self>("EndAttack", &Self::EndAttack);
+}
+
+void DwarfScoutController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = DwarfScoutController;
+    AnimationEvents::Register<Self>("Attack", &Self::Attack);
+    AnimationEvents::Register<Self>("EndAttack", &Self::EndAttack);
 }

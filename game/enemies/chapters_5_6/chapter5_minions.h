@@ -25,6 +25,8 @@ class WarningLine;
 // aiming lines for 0.3 s, freezes them and fires its lasers at the clip's "Attack" event.
 class CannonController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     std::vector<engine::Ref<engine::Transform>> spawnGameObjects;  // muzzles, one per laser
     const engine::Prefab* bullet = nullptr;                        // carries a LaserBullet
     std::vector<engine::Ref<WarningLine>> warnningLines;
@@ -58,6 +60,8 @@ protected:
 // "EndAttackAnim" ends the attack.
 class DwarfDrunkController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     engine::Vector3 calcVec;
 
     engine::Routine AttackCoroutine() override;
@@ -77,6 +81,8 @@ protected:
 // and its blow hurts in a 60-degree cone within 3.7 units. It is never held at the stage's start.
 class DwarfHammerController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     engine::Vector3 calcVec;
     engine::Vector3 dashDir;
     float dashSpeed = 15.0f;
@@ -101,6 +107,8 @@ protected:
 // The mecha minion: a melee fighter whose attack also switches on a hit box for the length of the clip.
 class MechaMiniController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     engine::Vector3 calcVec;
     engine::Ref<engine::BoxCollider> attackCollider;
     engine::Ref<EnemyAttackCollider> enemyAttackCollider;
@@ -123,6 +131,8 @@ protected:
 // The explorer dwarf: roams, and in range lobs a double bomb at the hero at the clip's "Attack" event.
 class DwarfExplorerController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     engine::Ref<engine::Transform> spawnPos;
     const engine::Prefab* bullet = nullptr;  // carries a DoubleBombBullet among its children
     engine::Ref<engine::GameObject> fireEffect;
@@ -141,6 +151,8 @@ public:
 // The scout dwarf: roams, and in range fires one straight bullet along its muzzle at "Attack".
 class DwarfScoutController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     engine::Ref<engine::Transform> spawnPos;
     const engine::Prefab* bullet = nullptr;  // carries a TempBullet
     engine::Ref<engine::GameObject> fireEffect;

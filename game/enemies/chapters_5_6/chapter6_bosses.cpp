@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -83,7 +84,7 @@ int32_t chapter6::DrawOther(const std::function<int32_t()>& draw, int32_t previo
 
 float chapter6::BossRest(float normal, float longer) {
     const PlayerInfo* player = PlayerInfo::instance;
-    return player && player->playerAttackType == 1 ? longer : normal;
+    return player && player->Record().playerAttackType == 1 ? longer : normal;
 }
 
 int32_t chapter6::FramesPerSecond(float frameTime) {
@@ -262,7 +263,7 @@ void CerberosBossController::Start() {
     dashCount = 0;
     BossStartDelay();
     const PlayerInfo* player = PlayerInfo::instance;
-    if (player && player->playerAttackType == 1) attackDelay = 2.0f;
+    if (player && player->Record().playerAttackType == 1) attackDelay = 2.0f;
 }
 
 void CerberosBossController::ArmWatch() {
@@ -1107,4 +1108,67 @@ engine::Routine LavaGolemBossController::EndAttackCoroutine() {
     co_await engine::WaitForSeconds{chapter6::BossRest(attackDelay0, attackDelay1)};
     if (enemyStatus) enemyStatus->isWait = false;
     isAttackCoroutine = false;
+}
+
+void BalrogBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = BalrogBossController;
+    AnimationEvents::Register<Self>("NormalAttack", &Self::NormalAttack);
+    AnimationEvents::Register<Self>("NormalAttack2", &Self::NormalAttack2);
+    AnimationEvents::Register<Self>("SummonEnemy", &Self::SummonEnemy);
+    AnimationEvents::Register<Self>("SummonEnemyAttack", &Self::SummonEnemyAttack);
+    AnimationEvents::Register<Self>("EndAttackAni", &Self::EndAttackAni);
+}
+
+void CerberosBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = CerberosBossController;
+    AnimationEvents::Register<Self>("StartJump", &Self::StartJump);
+    AnimationEvents::Register<Self>("EndJump", &Self::EndJump);
+    AnimationEvents::Register<Self>("EndJumpAni", &Self::EndJumpAni);
+    AnimationEvents::Register<Self>("StartDash", &Self::StartDash);
+    AnimationEvents::Register<Self>("EndDash", &Self::EndDash);
+    AnimationEvents::Register<Self>("EndDashAni", &Self::EndDashAni);
+    AnimationEvents::Register<Self>("MeleeAttack", &Self::MeleeAttack);
+    AnimationEvents::Register<Self>("FireBallAttack", &Self::FireBallAttack);
+    AnimationEvents::Register<Self>("FireRemainAttack", &Self::FireRemainAttack);
+    AnimationEvents::Register<Self>("EndAttackAni", &Self::EndAttackAni);
+}
+
+void FireMonBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = FireMonBossController;
+    AnimationEvents::Register<Self>("SpreadAttack", &Self::SpreadAttack);
+    AnimationEvents::Register<Self>("EndSpreadAttack", &Self::EndSpreadAttack);
+    AnimationEvents::Register<Self>("RotateBulletAttack", &Self::RotateBulletAttack);
+    AnimationEvents::Register<Self>("SpinAttack", &Self::SpinAttack);
+    AnimationEvents::Register<Self>("SpreadParabolaAttack", &Self::SpreadParabolaAttack);
+    AnimationEvents::Register<Self>("EndAttackAni", &Self::EndAttackAni);
+}
+
+void IprisBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = IprisBossController;
+    AnimationEvents::Register<Self>("SpawnGuidedBullet", &Self::SpawnGuidedBullet);
+    AnimationEvents::Register<Self>("GuidedAttack", &Self::GuidedAttack);
+    AnimationEvents::Register<Self>("GroundAttack", &Self::GroundAttack);
+    AnimationEvents::Register<Self>("StartDash", &Self::StartDash);
+    AnimationEvents::Register<Self>("EndDash", &Self::EndDash);
+    AnimationEvents::Register<Self>("CurveAttack", &Self::CurveAttack);
+    AnimationEvents::Register<Self>("FireTrapAttack", &Self::FireTrapAttack);
+    AnimationEvents::Register<Self>("EndAttackAni", &Self::EndAttackAni);
+}
+
+void LavaGolemBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = LavaGolemBossController;
+    AnimationEvents::Register<Self>("FistAttack1", &Self::FistAttack1);
+    AnimationEvents::Register<Self>("FistAttack2", &Self::FistAttack2);
+    AnimationEvents::Register<Self>("LookPlayer", &Self::LookPlayer);
+    AnimationEvents::Register<Self>("StartFistSpinAttack", &Self::StartFistSpinAttack);
+    AnimationEvents::Register<Self>("EndFistSpinAttack", &Self::EndFistSpinAttack);
+    AnimationEvents::Register<Self>("WarningBulletAttack", &Self::WarningBulletAttack);
+    AnimationEvents::Register<Self>("GroundAttack", &Self::GroundAttack);
+    AnimationEvents::Register<Self>("CenterAttack", &Self::CenterAttack);
+    AnimationEvents::Register<Self>("EndAttackAni", &Self::EndAttackAni);
 }

@@ -53,6 +53,8 @@ private:
 // first attack is the summon; each summon blocks the next for 13 s.
 class BalrogBossController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     int32_t randomNum = -1;  // 0 blow, 1 flaming blow, 2 fire order, 3 summon
     int32_t preRanNum = -1;
     float attackDelay0 = 1.0f;
@@ -101,6 +103,8 @@ protected:
 // 0; a volley call past the last muzzle point does nothing.
 class CerberosBossController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     int32_t randomNum = 0;  // 0 dash, 1 leap, 2 fire ball, 3 volley
     int32_t maxDashCount = 1;
     int32_t dashCount = 0;
@@ -151,6 +155,8 @@ protected:
 // with a chance of 15 percent per attack counted.
 class FireMonBossController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     int32_t randomNum = 0;  // 0 breath, 1 orbs, 2 spin, 3 lob
     int32_t preRanNum = -1;
     int32_t attackCnt = 0;
@@ -201,6 +207,8 @@ protected:
 // pillars around the hero's spot. The dash's frame count comes from a frame whose time is above 0.
 class IprisBossController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     int32_t randomNum = 0;  // 0 guided, 1 ground, 2 dash, 3 curve, 4 ring
     int32_t preRanNum = -1;
     int32_t fireCnt = -1;
@@ -264,6 +272,8 @@ protected:
 // and gives up after `kCenterWalkLimit` seconds, blasting where it stands.
 class LavaGolemBossController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     int32_t randomNum = 0;  // 0 blows, 1 spin, 2 rock, 3 slam, 4 centre blast
     int32_t preRanNum = -1;
     int32_t attackCount = 0;

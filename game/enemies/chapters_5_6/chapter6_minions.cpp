@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -679,4 +680,51 @@ void SalamanderController::EndAttackAnim() {
 engine::Routine SalamanderController::EndAttackCoroutine() {
     engine::Routine rest = roster::AttackRest(*this);
     co_await rest;
+}
+
+void CerverosController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = CerverosController;
+    AnimationEvents::Register<Self>("StartDashAttack", &Self::StartDashAttack);
+    AnimationEvents::Register<Self>("EndDash", &Self::EndDash);
+    AnimationEvents::Register<Self>("EndAttackAni", &Self::EndAttackAni);
+    AnimationEvents::Register<Self>("FireBallAttack", &Self::FireBallAttack);
+}
+
+void CuteDevilController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = CuteDevilController;
+    AnimationEvents::Register<Self>("BulletAttack", &Self::BulletAttack);
+    AnimationEvents::Register<Self>("EndBulletAttack", &Self::EndBulletAttack);
+}
+
+void FireMonController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = FireMonController;
+    AnimationEvents::Register<Self>("Attack", &Self::Attack);
+    AnimationEvents::Register<Self>("EndAttack", &Self::EndAttack);
+}
+
+void RockHurlerController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = RockHurlerController;
+    AnimationEvents::Register<Self>("Attack", &Self::Attack);
+    AnimationEvents::Register<Self>("EndAttack", &Self::EndAttack);
+}
+
+void LavaGolemController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = LavaGolemController;
+    AnimationEvents::Register<Self>("StartFistSpinAttack", &Self::StartFistSpinAttack);
+    AnimationEvents::Register<Self>("EndFistSpinAttack", &Self::EndFistSpinAttack);
+    AnimationEvents::Register<Self>("EndAttackAnim", &Self::EndAttackAnim);
+}
+
+void SalamanderController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = SalamanderController;
+    AnimationEvents::Register<Self>("SpearMeleeAttack", &Self::SpearMeleeAttack);
+    AnimationEvents::Register<Self>("StartDashAttack", &Self::StartDashAttack);
+    AnimationEvents::Register<Self>("EndDash", &Self::EndDash);
+    AnimationEvents::Register<Self>("EndAttackAnim", &Self::EndAttackAnim);
 }

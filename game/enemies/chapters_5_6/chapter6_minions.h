@@ -33,6 +33,8 @@ engine::Vector3 AxisOf(int32_t n);
 // ends it stops after `kDashLimit` seconds or when the room changes.
 class CerverosController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     int32_t randomNum = 0;
     engine::Vector3 randomDir;
     engine::Vector3 dashDir;
@@ -77,6 +79,8 @@ protected:
 // stunned or paused), or when the room changes.
 class CuteDevilController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     engine::Vector3 dashDir;
     engine::Vector3 randomMoveDir;
     float randomMoveTime = 2.0f;
@@ -135,6 +139,8 @@ protected:
 // The fire mon: wanders; its clip calls down a strike from the sky on the hero's spot.
 class FireMonController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     const engine::Prefab* bulletPrefab = nullptr;
     engine::Ref<NormalSkyBullet> tempBullet;
     bool endAttackAni = false;
@@ -151,6 +157,8 @@ public:
 // otherwise. A `type` other than 0 throws faster, smaller straight rocks and larger lobbed ones.
 class RockHurlerController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     int32_t type = 0;
     engine::Ref<engine::Transform> spawnPos;
     const engine::Prefab* bulletPrefab = nullptr;
@@ -173,6 +181,8 @@ public:
 // of the spin.
 class LavaGolemController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     bool isFistSpin = false;
     engine::Vector3 calcVec;
 
@@ -200,6 +210,8 @@ protected:
 // front of it (cosine above 0.93) within 3.6 units.
 class SalamanderController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     engine::Vector3 dashDir;
     float dashSpeed = 15.0f;
     engine::Ref<engine::GameObject> meleeAttackEffect2;

@@ -1,5 +1,6 @@
 #include "game/enemies/chapters_5_6/dwarf_gun_boss_controller.h"
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -145,4 +146,14 @@ void DwarfGunBossController::EndAttackAni() {
 engine::Routine DwarfGunBossController::EndAttackAniCoroutine() {
     engine::Routine rest = roster::AttackRest(*this);
     co_await rest;
+}
+
+void DwarfGunBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = DwarfGunBossController;
+    AnimationEvents::Register<Self>("NormalAttack", &Self::NormalAttack);
+    AnimationEvents::Register<Self>("NormalAttakc2", &Self::NormalAttakc2);
+    AnimationEvents::Register<Self>("GuidedAttack", &Self::GuidedAttack);
+    AnimationEvents::Register<Self>("GrenadeAttack", &Self::GrenadeAttack);
+    AnimationEvents::Register<Self>("EndAttackAni", &Self::EndAttackAni);
 }

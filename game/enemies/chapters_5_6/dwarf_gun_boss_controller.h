@@ -20,6 +20,8 @@ class TempBullet;
 // the hero's spot. Patterns 1 and 3 keep the boss turned to the hero until a fan fires.
 class DwarfGunBossController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     engine::Ref<engine::Transform> spawnGameObject;  // the muzzle
     const engine::Prefab* bullet = nullptr;
     const engine::Prefab* gudedBullet = nullptr;

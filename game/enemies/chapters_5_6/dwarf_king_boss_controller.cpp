@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -191,4 +192,19 @@ engine::Routine DwarfKingBossController::DashDelayCoroutine() {
     randomNum = 0;
     if (enemyStatus) enemyStatus->state = State::Attack;
     EnemyAnimatorControl();
+}
+
+void DwarfKingBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = DwarfKingBossController;
+    AnimationEvents::Register<Self>("ThrowAttack", &Self::ThrowAttack);
+    AnimationEvents::Register<Self>("MeleeAttack", &Self::MeleeAttack);
+    AnimationEvents::Register<Self>("SkyAxeAttack", &Self::SkyAxeAttack);
+    AnimationEvents::Register<Self>("StartDash", &Self::StartDash);
+    AnimationEvents::Register<Self>("EndDash", &Self::EndDash);
+    AnimationEvents::Register<Self>("EndDashAni", &Self::EndDashAni);
+    AnimationEvents::Register<Self>("EndAttackAni", &Self::EndAttackAni);
+    AnimationEvents::RegisterCallable<Self>(
+        "DashDelayCoroutine",
+        [](Self& king, const engine::AnimationEvent&) { king.StartCoroutine(king.DashDelayCoroutine()); });
 }

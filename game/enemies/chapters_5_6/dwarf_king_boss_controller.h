@@ -18,6 +18,8 @@ class DwarfKingSkyAxeBullet;
 // speed up from 10 to 25 units per second toward the hero.
 class DwarfKingBossController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     int32_t randomNum = 0;  // 0 dash, 1 and 2 the attacks
     int32_t attackCount = 0;
     int32_t maxDashCount = 2;

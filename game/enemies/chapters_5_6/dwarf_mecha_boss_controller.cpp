@@ -1,5 +1,6 @@
 #include "game/enemies/chapters_5_6/dwarf_mecha_boss_controller.h"
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -197,4 +198,17 @@ engine::Routine DwarfMechaBossController::EndAttackAnimCoroutine() {
 void DwarfMechaBossController::DeadEnemy() {
     EnemyController::DeadEnemy();
     if (fireEffect) fireEffect->SetActive(false);
+}
+
+void DwarfMechaBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = DwarfMechaBossController;
+    AnimationEvents::Register<Self>("StartSwingAttack", &Self::StartSwingAttack);
+    AnimationEvents::Register<Self>("EndSwingAttack", &Self::EndSwingAttack);
+    AnimationEvents::Register<Self>("SlashAttack", &Self::SlashAttack);
+    AnimationEvents::Register<Self>("StartDash", &Self::StartDash);
+    AnimationEvents::Register<Self>("EndDash", &Self::EndDash);
+    AnimationEvents::Register<Self>("StartAimingAttack", &Self::StartAimingAttack);
+    AnimationEvents::Register<Self>("EndAimingAttack", &Self::EndAimingAttack);
+    AnimationEvents::Register<Self>("EndAttackAnim", &Self::EndAttackAnim);
 }

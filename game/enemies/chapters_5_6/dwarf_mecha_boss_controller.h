@@ -16,6 +16,8 @@ class TempBullet;
 // it flies, dash behind a shield, and (pattern 2) track the hero with a gun that fires a rapid burst.
 class DwarfMechaBossController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     engine::Ref<engine::Transform> spawnPos;
     engine::Ref<engine::Transform> slashSpawnPos;
     const engine::Prefab* bulletPrefab = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -228,4 +229,17 @@ engine::Routine MechaGolemBossController::EndAttackAnimCoroutine() {
     co_await engine::WaitForSeconds{attackDelay};
     if (enemyStatus) enemyStatus->isWait = false;
     isAttackCoroutine = false;
+}
+
+void MechaGolemBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = MechaGolemBossController;
+    AnimationEvents::Register<Self>("StartFistAttack", &Self::StartFistAttack);
+    AnimationEvents::Register<Self>("EndFistAttack", &Self::EndFistAttack);
+    AnimationEvents::Register<Self>("PlayFistAttackSound", &Self::PlayFistAttackSound);
+    AnimationEvents::Register<Self>("StartRangeAttack", &Self::StartRangeAttack);
+    AnimationEvents::Register<Self>("EndRangeAttack", &Self::EndRangeAttack);
+    AnimationEvents::Register<Self>("StartJumpAttack", &Self::StartJumpAttack);
+    AnimationEvents::Register<Self>("EndJumpAttack", &Self::EndJumpAttack);
+    AnimationEvents::Register<Self>("EndAttackAni", &Self::EndAttackAni);
 }

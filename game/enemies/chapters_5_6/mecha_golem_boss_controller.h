@@ -24,6 +24,8 @@ class TempBullet;
 // 7 units onto the hero's spot, untouchable in the air, ending in a ground blast.
 class MechaGolemBossController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     int32_t randomNum = 0;  // 0 "Attack", 1 "Attack2", 2 the leap ("Attack3")
     int32_t preRandomNum = -1;
     int32_t randomCount = 0;

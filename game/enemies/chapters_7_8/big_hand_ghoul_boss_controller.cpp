@@ -1,5 +1,6 @@
 #include "game/enemies/chapters_7_8/big_hand_ghoul_boss_controller.h"
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -138,4 +139,14 @@ void BigHandGhoulBossController::EndAttackAni() {
     if (craterEffect) craterEffect->SetActive(false);
     if (warningCircle) warningCircle->SetActive(false);
     StartCoroutine(roster::AttackRest(*this));
+}
+
+void BigHandGhoulBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = BigHandGhoulBossController;
+    AnimationEvents::Register<Self>("GroundAttackEffect", &Self::GroundAttackEffect);
+    AnimationEvents::Register<Self>("TripleAttack", &Self::TripleAttack);
+    AnimationEvents::Register<Self>("NormalAttack", &Self::NormalAttack);
+    AnimationEvents::Register<Self>("LookPlayer", &Self::LookPlayer);
+    AnimationEvents::Register<Self>("EndAttackAni", &Self::EndAttackAni);
 }

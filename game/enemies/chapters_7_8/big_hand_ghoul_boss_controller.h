@@ -18,6 +18,8 @@ class TempWarningBullet;
 // under a warning circle follows a walk up to the hero when it is farther than 4 units.
 class BigHandGhoulBossController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     int32_t randomNum = 0;
     roster::RepeatGuard guard{0, 0};  // preNum and attackCnt: no pattern three times in a row
     float dis = 0.0f;

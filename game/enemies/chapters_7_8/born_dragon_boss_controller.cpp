@@ -1,5 +1,6 @@
 #include "game/enemies/chapters_7_8/born_dragon_boss_controller.h"
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -373,4 +374,17 @@ engine::Routine BornDragonBossController::RestCoroutine(float pause) {
 void BornDragonBossController::DeadEnemy() {
     EnemyController::DeadEnemy();
     HideLanes();
+}
+
+void BornDragonBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = BornDragonBossController;
+    AnimationEvents::Register<Self>("StartTailAttack", &Self::StartTailAttack);
+    AnimationEvents::Register<Self>("EndTailAttack", &Self::EndTailAttack);
+    AnimationEvents::Register<Self>("TailBulletAttack", &Self::TailBulletAttack);
+    AnimationEvents::Register<Self>("StartDash", &Self::StartDash);
+    AnimationEvents::Register<Self>("EndDash", &Self::EndDash);
+    AnimationEvents::Register<Self>("LaserAttack", &Self::LaserAttack);
+    AnimationEvents::Register<Self>("StartAreaAttack", &Self::StartAreaAttack);
+    AnimationEvents::Register<Self>("EndAttackAni", &Self::EndAttackAni);
 }

@@ -52,6 +52,8 @@ protected:
 // attacks.
 class BornDragonBossController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     int32_t randomNum = 0;
     roster::RepeatGuard guard{0, 0};
     int32_t dashAttackCnt = 0;

@@ -11,7 +11,7 @@ inline constexpr float kBossClipLimit = 8.0f;
 
 // The player's attack class (1 for the weapon types 1 and 2), which lengthens some bosses' rests.
 inline int32_t PlayerAttackClass() {
-    return PlayerInfo::instance ? PlayerInfo::instance->playerAttackType : 0;
+    return PlayerInfo::instance ? PlayerInfo::instance->Record().playerAttackType : 0;
 }
 
 }  // namespace chapter7

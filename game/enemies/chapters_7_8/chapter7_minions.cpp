@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
@@ -476,4 +477,43 @@ void ZombieSnapperController::Attack() {
         b->enemyType = enemyStatus->enemyType;
         tempBullet = b;
     }
+}
+
+void ZombieCommonerController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = ZombieCommonerController;
+    AnimationEvents::Register<Self>("MeleeAttack", &Self::MeleeAttack);
+    AnimationEvents::Register<Self>("EndAttackAnim", &Self::EndAttackAnim);
+}
+
+void FattyZombieController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = FattyZombieController;
+    AnimationEvents::Register<Self>("Attack", &Self::Attack);
+    AnimationEvents::Register<Self>("EndAttackAnim", &Self::EndAttackAnim);
+}
+
+void GhoulDogController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = GhoulDogController;
+    AnimationEvents::Register<Self>("OnDashEffect", &Self::OnDashEffect);
+    AnimationEvents::Register<Self>("StartDash", &Self::StartDash);
+    AnimationEvents::Register<Self>("EndDash", &Self::EndDash);
+    AnimationEvents::Register<Self>("EndAttackAni", &Self::EndAttackAni);
+}
+
+void NormalGghoulController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = NormalGghoulController;
+    AnimationEvents::Register<Self>("StartDashAttack", &Self::StartDashAttack);
+    AnimationEvents::Register<Self>("EndDash", &Self::EndDash);
+    AnimationEvents::Register<Self>("Attack", &Self::Attack);
+    AnimationEvents::Register<Self>("EndAttack", &Self::EndAttack);
+}
+
+void Chapter7RangedGhoul::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = Chapter7RangedGhoul;
+    AnimationEvents::Register<Self>("Attack", &Self::Attack);
+    AnimationEvents::Register<Self>("EndAttack", &Self::EndAttack);
 }

@@ -21,6 +21,8 @@ class TempBullet;
 // "EndAttackAnim" ends the attack.
 class ZombieCommonerController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     engine::Vector3 calcVec;
 
     engine::Routine AttackCoroutine() override;
@@ -40,6 +42,8 @@ protected:
 // (StartExplosionAttack): it then only chases, and dies by itself within 2 units of the hero.
 class FattyZombieController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     engine::Ref<engine::Transform> spawnPos;
     const engine::Prefab* bulletPrefab = nullptr;  // carries a TempBullet
     engine::Ref<TempBullet> tempBullet;
@@ -80,6 +84,8 @@ protected:
 // units per second; a wall or obstacle stops the leap where it is.
 class GhoulDogController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     engine::Vector3 dashDir;
     float dashSpeed = 5.0f;
     engine::Ref<engine::GameObject> dashEffect;
@@ -113,6 +119,8 @@ protected:
 // accelerating slash wave at "Attack".
 class NormalGghoulController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     engine::Vector3 dashDir;
     float dashSpeed = 10.0f;
     engine::Ref<engine::GameObject> dashEffect;
@@ -142,6 +150,8 @@ protected:
 // rest after "EndAttack".
 class Chapter7RangedGhoul : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     const engine::Prefab* bulletPrefab = nullptr;
     engine::Ref<engine::Transform> spawnPos;
 

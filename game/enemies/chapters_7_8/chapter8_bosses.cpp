@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
@@ -850,4 +851,70 @@ void OrcWarriorBossController::EndAttackAni() {
 void OrcWarriorBossController::HideLeftovers() {
     Show(comboWarning, false);
     Show(sholderAttackWarning, false);
+}
+
+void Chapter8Boss::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = Chapter8Boss;
+    AnimationEvents::Register<Self>("EndAttackAni", &Self::EndAttackAni);
+}
+
+void CyclopsBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = CyclopsBossController;
+    AnimationEvents::Register<Self>("StartJumpAttack", &Self::StartJumpAttack);
+    AnimationEvents::Register<Self>("JumpAttack", &Self::JumpAttack);
+    AnimationEvents::Register<Self>("NormalAttack", &Self::NormalAttack);
+    AnimationEvents::Register<Self>("SpinAttack", &Self::SpinAttack);
+    AnimationEvents::Register<Self>("StartSpinDash", &Self::StartSpinDash);
+    AnimationEvents::Register<Self>("EndSpinDash", &Self::EndSpinDash);
+    AnimationEvents::Register<Self>("SplashAttack", &Self::SplashAttack);
+}
+
+void DemonBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = DemonBossController;
+    AnimationEvents::Register<Self>("StartBreathAttack", &Self::StartBreathAttack);
+    AnimationEvents::Register<Self>("EndBreatheAttack", &Self::EndBreatheAttack);
+    AnimationEvents::Register<Self>("SmashAttack", &Self::SmashAttack);
+    AnimationEvents::Register<Self>("SpawnBulletAttack", &Self::SpawnBulletAttack);
+}
+
+void HatGhoulBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = HatGhoulBossController;
+    AnimationEvents::Register<Self>("NormalAttack", &Self::NormalAttack);
+    AnimationEvents::Register<Self>("ReflectAttack", &Self::ReflectAttack);
+    AnimationEvents::Register<Self>("LookPlayer", &Self::LookPlayer);
+    AnimationEvents::Register<Self>("StartDash", &Self::StartDash);
+    AnimationEvents::Register<Self>("EndDash", &Self::EndDash);
+    AnimationEvents::Register<Self>("PlayAttackSound", &Self::PlayAttackSound);
+}
+
+void LichKingBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = LichKingBossController;
+    AnimationEvents::Register<Self>("ChainAttack", &Self::ChainAttack);
+    AnimationEvents::Register<Self>("CirclaAttack", &Self::CirclaAttack);
+    AnimationEvents::Register<Self>("CallBornDragon", &Self::CallBornDragon);
+    AnimationEvents::Register<Self>("BreatheAttack", &Self::BreatheAttack);
+}
+
+void LichKingBossDragon::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = LichKingBossDragon;
+    AnimationEvents::Register<Self>("NormalAttack", &Self::NormalAttack);
+    AnimationEvents::Register<Self>("StartBreatheAttack", &Self::StartBreatheAttack);
+    AnimationEvents::Register<Self>("EndBreathAttack", &Self::EndBreathAttack);
+    AnimationEvents::Register<Self>("EndAttackAni", &Self::EndAttackAni);
+}
+
+void OrcWarriorBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = OrcWarriorBossController;
+    AnimationEvents::Register<Self>("BladeAttack", &Self::BladeAttack);
+    AnimationEvents::Register<Self>("ComboAttack", &Self::ComboAttack);
+    AnimationEvents::Register<Self>("LookPlayer", &Self::LookPlayer);
+    AnimationEvents::Register<Self>("FinalComboAttack", &Self::FinalComboAttack);
+    AnimationEvents::Register<Self>("SholderAttack", &Self::SholderAttack);
 }

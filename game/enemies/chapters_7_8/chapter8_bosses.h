@@ -25,6 +25,8 @@ class TempBullet;
 // end event (with its limit), and the rest after an attack.
 class Chapter8Boss : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     int32_t randomNum = 0;
     roster::RepeatGuard guard;
 
@@ -43,6 +45,8 @@ protected:
 // slash waves (any distance), a spinning charge (only against a near hero).
 class CyclopsBossController : public Chapter8Boss {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     float tempDis = 0.0f;
     float jumpAttackDis = 0.0f;
     engine::Vector3 jumpDir;
@@ -95,6 +99,8 @@ protected:
 // an orb throwing curving bolts; after every three to five attacks a walk to a random point of the room.
 class DemonBossController : public Chapter8Boss {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     engine::Ref<engine::GameObject> startBreatheEffect;
     engine::Ref<engine::GameObject> breatheEffect;
     engine::Ref<engine::Collider> breatheCollider;
@@ -142,6 +148,8 @@ protected:
 // bombs that land around the hero.
 class HatGhoulBossController : public Chapter8Boss {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     engine::Ref<engine::GameObject> normalWarning;
     float warningDelay = 0.35f;
     engine::Ref<engine::GameObject> normalEffect;
@@ -180,6 +188,8 @@ protected:
 // and breathes when the lich orders it.
 class LichKingBossDragon : public engine::Behaviour {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     int32_t damage = 0;
     engine::Ref<engine::Animator> myAnimator;
     std::vector<engine::Ref<EnemyAttackCollider>> breatheColliders;
@@ -208,6 +218,8 @@ protected:
 // attack it calls its dragon, which later breathes on its order.
 class LichKingBossController : public Chapter8Boss {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     int32_t bornDragonCnt = 4;
     bool isOnBornDragon = false;
     int32_t breatheCnt = 0;
@@ -249,6 +261,8 @@ protected:
 // beyond 4.5 units), a shoulder slam sending a line of ground bursts.
 class OrcWarriorBossController : public Chapter8Boss {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     engine::Ref<engine::GameObject> bladeEffect;
     const engine::Prefab* gudedBulletPrefab = nullptr;  // carries a RemainGuidedBullet
     engine::Ref<engine::GameObject> comboWarning;

@@ -1,5 +1,6 @@
 #include "game/enemies/chapters_7_8/chapter8_minions.h"
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
@@ -514,4 +515,47 @@ void MicroDemonController::DeadEnemy() {
     EnemyController::DeadEnemy();
     if (trail) engine::Destroy(trail->gameObject());
     trail = nullptr;
+}
+
+void CyclopsController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = CyclopsController;
+    AnimationEvents::Register<Self>("StartDashAttack", &Self::StartDashAttack);
+    AnimationEvents::Register<Self>("MeleeAttack", &Self::MeleeAttack);
+    AnimationEvents::Register<Self>("EndDash", &Self::EndDash);
+    AnimationEvents::Register<Self>("EndAttackAnim", &Self::EndAttackAnim);
+}
+
+void OrcWarriorController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = OrcWarriorController;
+    AnimationEvents::Register<Self>("Attack", &Self::Attack);
+    AnimationEvents::Register<Self>("EndAttackAnim", &Self::EndAttackAnim);
+}
+
+void Chapter8Wanderer::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = Chapter8Wanderer;
+    AnimationEvents::Register<Self>("Attack", &Self::Attack);
+    AnimationEvents::Register<Self>("EndAttack", &Self::EndAttack);
+}
+
+void DemonFattyController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = DemonFattyController;
+    AnimationEvents::Register<Self>("EndSpreadAttack", &Self::EndSpreadAttack);
+}
+
+void DemonImpController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = DemonImpController;
+    AnimationEvents::Register<Self>("StartDashAttack", &Self::StartDashAttack);
+    AnimationEvents::Register<Self>("EndDash", &Self::EndDash);
+}
+
+void MicroDemonController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = MicroDemonController;
+    AnimationEvents::Register<Self>("BulletAttack", &Self::BulletAttack);
+    AnimationEvents::Register<Self>("EndBulletAttack", &Self::EndBulletAttack);
 }

@@ -24,6 +24,8 @@ class TrailMaker;
 // "EndDash"); the blow at "MeleeAttack" hurts a hero near the blow effect, "EndAttackAnim" ends it.
 class CyclopsController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     engine::Vector3 dashDir;
     float dashSpeed = 10.0f;
     engine::Vector3 calcVec;
@@ -50,6 +52,8 @@ protected:
 // The orc warrior: chases, stops 0.75 units short of its reach and strikes at "Attack" (3.5 units ahead).
 class OrcWarriorController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     engine::Vector3 calcVec;
 
     static constexpr float kBlowReach = 3.5f;
@@ -72,6 +76,8 @@ protected:
 // `wanderAtAgentSpeed`, at the agent's speed.
 class Chapter8Wanderer : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     engine::Routine AttackCoroutine() override;
     void MoveState() override;
     // Clip event: the end of the clip.
@@ -126,6 +132,8 @@ public:
 // The fatty demon sets off its fire jet ("Attack" to "EndSpreadAttack").
 class DemonFattyController : public Chapter8Wanderer {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     engine::Ref<FlameJet> fireSpreadTrap;
     engine::Ref<engine::ParticleSystem> fireSpreadEffect;
 
@@ -142,6 +150,8 @@ protected:
 // it is) and throws a slash wave at "Attack".
 class DemonImpController : public Chapter8Wanderer {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     engine::Vector3 dashDir;
     engine::Vector3 randomDir;
     float dashSpeed = 5.0f;
@@ -172,6 +182,8 @@ protected:
 // meets no wall ends after kChargeLimit, and a charge that outlives its room ends there.
 class MicroDemonController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     engine::Vector3 dashDir;
     float dashSpeed = 25.0f;
     engine::Vector3 randomMoveDir;

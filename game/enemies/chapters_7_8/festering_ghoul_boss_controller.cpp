@@ -1,5 +1,6 @@
 #include "game/enemies/chapters_7_8/festering_ghoul_boss_controller.h"
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -167,4 +168,16 @@ void FesteringGhoulBossController::EndAttackAni() {
         if (w) w->SetActive(false);
     if (splashEffects[0]) splashEffects[0]->SetActive(false);
     StartCoroutine(roster::AttackRest(*this));
+}
+
+void FesteringGhoulBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = FesteringGhoulBossController;
+    AnimationEvents::Register<Self>("EndSpinDash", &Self::EndSpinDash);
+    AnimationEvents::Register<Self>("SplashAttack", &Self::SplashAttack);
+    AnimationEvents::Register<Self>("OnSplashAttack2", &Self::OnSplashAttack2);
+    AnimationEvents::Register<Self>("SplashAttack2", &Self::SplashAttack2);
+    AnimationEvents::Register<Self>("NormalAttack", &Self::NormalAttack);
+    AnimationEvents::Register<Self>("EruptionAttack", &Self::EruptionAttack);
+    AnimationEvents::Register<Self>("EndAttackAni", &Self::EndAttackAni);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -224,4 +225,17 @@ void SkeletalHoundBossController::EndAttackAni() {
         enemyStatus->ResetOutLineEffect();
     }
     StartCoroutine(roster::AttackRest(*this));
+}
+
+void SkeletalHoundBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = SkeletalHoundBossController;
+    AnimationEvents::Register<Self>("ShootDirChangeBullet", &Self::ShootDirChangeBullet);
+    AnimationEvents::Register<Self>("SplitBulletAttack", &Self::SplitBulletAttack);
+    AnimationEvents::Register<Self>("LookPlayer", &Self::LookPlayer);
+    AnimationEvents::Register<Self>("StartJumpAttack", &Self::StartJumpAttack);
+    AnimationEvents::Register<Self>("JumpAttack", &Self::JumpAttack);
+    AnimationEvents::Register<Self>("StartBornWaveAttack", &Self::StartBornWaveAttack);
+    AnimationEvents::Register<Self>("BornWaveAttack", &Self::BornWaveAttack);
+    AnimationEvents::Register<Self>("EndAttackAni", &Self::EndAttackAni);
 }

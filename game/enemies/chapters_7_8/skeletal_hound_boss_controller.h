@@ -17,6 +17,8 @@ class SplitBullet;
 // wave.
 class SkeletalHoundBossController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     int32_t randomNum = 0;
     roster::RepeatGuard guard{0, 0};
     engine::Ref<engine::Transform> spawnGameObject;

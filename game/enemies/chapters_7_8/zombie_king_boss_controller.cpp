@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -265,4 +266,16 @@ engine::Routine ZombieKingBossController::RestCoroutine(float pause) {
     co_await engine::WaitForSeconds{pause};
     if (enemyStatus) enemyStatus->isWait = false;
     isAttackCoroutine = false;
+}
+
+void ZombieKingBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = ZombieKingBossController;
+    AnimationEvents::Register<Self>("StartBiteDash", &Self::StartBiteDash);
+    AnimationEvents::Register<Self>("EndBiteDash", &Self::EndBiteDash);
+    AnimationEvents::Register<Self>("RoarAttack", &Self::RoarAttack);
+    AnimationEvents::Register<Self>("CurveBulletAttack2", &Self::CurveBulletAttack2);
+    AnimationEvents::Register<Self>("SummonEnemy", &Self::SummonEnemy);
+    AnimationEvents::Register<Self>("ExplosionAttack", &Self::ExplosionAttack);
+    AnimationEvents::Register<Self>("EndAttackAni", &Self::EndAttackAni);
 }

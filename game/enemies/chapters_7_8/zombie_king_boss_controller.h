@@ -20,6 +20,8 @@ class TempBullet;
 // accelerating shots, or smashes the ground to send eight curving bullets all around.
 class ZombieKingBossController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     int32_t randomNum = 0;  // 0 bite dash, 1 roar, 2 smash, 3 explosion order, 4 summon
     roster::RepeatGuard guard{0, 0};
     bool canSummon = false;

@@ -61,7 +61,8 @@ void EncountEnemyStatus::Damaged(const engine::Vector3& _dir, float _a, int32_t 
     if (code == 1) {
         points = 3;
     } else if (code == 0) {
-        const int32_t attackClass = PlayerInfo::instance ? PlayerInfo::instance->playerAttackType : 1;
+        const int32_t attackClass =
+            PlayerInfo::instance ? PlayerInfo::instance->Record().playerAttackType : 1;
         points = attackClass == 1 || attackClass == 2 ? 1 : 2;
     }
     damagedCnt += points;

@@ -11,6 +11,8 @@
 // boss's second attack). Raising an empty list does nothing.
 class EnemyAnimationEvent : public engine::Behaviour {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     // Handlers keyed by their subscriber, so each can leave again.
     class HandlerList {
     public:

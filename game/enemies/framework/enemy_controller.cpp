@@ -199,7 +199,7 @@ void EnemyController::Knockback(const engine::Vector3& dir, int32_t playerAttack
 engine::Routine EnemyController::KnockbackCoroutine(engine::Vector3 dir, bool isJumpAttack) {
     if (!enemyStatus || enemyStatus->knockbackDis == 0.0f) co_return;
     float distance = enemyStatus->knockbackDis;
-    if (PlayerInfo::instance && PlayerInfo::instance->playerAttackType == 1) distance *= 2.0f;
+    if (PlayerInfo::instance && PlayerInfo::instance->Record().playerAttackType == 1) distance *= 2.0f;
     if (isJumpAttack) distance += 0.3f;
     enemyStatus->isWait = true;
     engine::Transform* root = Root();
@@ -265,8 +265,8 @@ struct HeroLook {
 HeroLook CurrentHeroLook() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return {};
-    const userHeroInfo* owned = player->Hero(player->currentHeroIdx);
-    return {player->currentHeroIdx, owned ? owned->heroSkin : -1};
+    const userHeroInfo* owned = player->Hero(player->Record().currentHeroIdx);
+    return {player->Record().currentHeroIdx, owned ? owned->heroSkin : -1};
 }
 }  // namespace
 

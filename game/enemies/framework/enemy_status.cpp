@@ -44,8 +44,8 @@ HeroInPlay CurrentHero() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return {};
     HeroInPlay hero;
-    hero.idx = player->currentHeroIdx;
-    if (const userHeroInfo* owned = player->Hero(player->currentHeroIdx)) {
+    hero.idx = player->Record().currentHeroIdx;
+    if (const userHeroInfo* owned = player->Hero(player->Record().currentHeroIdx)) {
         hero.skin = owned->heroSkin;
         hero.star = owned->heroStar;
     }
@@ -104,7 +104,7 @@ HeroFactors EnemyStatus::HeroHitFactors() {
     const HeroInPlay who = CurrentHero();
     f.heroIdx = who.idx;
     f.skin = who.skin;
-    f.attackType = player ? player->playerAttackType : 0;
+    f.attackType = player ? player->Record().playerAttackType : 0;
     const PlayerStatus* hero = PlayerStatus::instance;
     if (!hero) return f;
     f.present = true;
@@ -492,7 +492,7 @@ void EnemyStatus::DropHeart() {
         const ServerFunctionAccount* server = ServerFunctionAccount::instance;
         const bool hideGoods = server && server->serverFlags.size() > 26 && server->serverFlags[26];
         const int32_t mode = static_cast<int32_t>(BattleStage::Mode());
-        if (player && player->tutorial_index >= 6 && !hideGoods && mode >= 0 && mode <= 3)
+        if (player && player->Record().tutorial_index >= 6 && !hideGoods && mode >= 0 && mode <= 3)
             game->StartItemAcquireEffect(-99, 0, 0);
         return;
     }

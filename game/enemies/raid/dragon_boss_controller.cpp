@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
@@ -491,4 +492,27 @@ void DragonBossController::ResetForNextHero() {
         enemyStatus->damage = dragon_rules::kBaseDamage;
         enemyStatus->isInvincibility = false;
     }
+}
+
+void DragonBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = DragonBossController;
+    AnimationEvents::Register<Self>("NormalAttack", &Self::NormalAttack);
+    AnimationEvents::Register<Self>("MeteorAttack", &Self::MeteorAttack);
+    AnimationEvents::Register<Self>("BreatheAttakck", &Self::BreatheAttakck);
+    AnimationEvents::Register<Self>("EndBreatheAttack", &Self::EndBreatheAttack);
+    AnimationEvents::Register<Self>("BigBreatheAttakck", &Self::BigBreatheAttakck);
+    AnimationEvents::Register<Self>("EndBigBreatheAttack", &Self::EndBigBreatheAttack);
+    AnimationEvents::Register<Self>("WindAttack", &Self::WindAttack);
+    AnimationEvents::Register<Self>("ReturnAttack", &Self::ReturnAttack);
+    AnimationEvents::Register<Self>("SwordAttack", &Self::SwordAttack);
+    AnimationEvents::Register<Self>("StartDragonPeer", &Self::StartDragonPeer);
+    AnimationEvents::Register<Self>("DragonPeer", &Self::DragonPeer);
+    AnimationEvents::Register<Self>("EndDragonPeer", &Self::EndDragonPeer);
+    AnimationEvents::Register<Self>("MeteorUltimate", &Self::MeteorUltimate);
+    AnimationEvents::Register<Self>("ExplosionExpandBulelt", &Self::ExplosionExpandBulelt);
+    AnimationEvents::Register<Self>("EndAttackAni", &Self::EndAttackAni);
+    AnimationEvents::Register<Self>("OnFinalAttackEffect", &Self::OnFinalAttackEffect);
+    AnimationEvents::Register<Self>("FinalAttack", &Self::FinalAttack);
+    AnimationEvents::Register<Self>("EndFinalAttackAni", &Self::EndFinalAttackAni);
 }

@@ -31,6 +31,8 @@ class MeteorBullet;
 // hero follows, its final attack kills the leaving hero and it resets for the next one.
 class DragonBossController : public RaidBossController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     // The ultimate object ends the ultimate at 5 s and itself at 8.4 s; without it the window closes here.
     static constexpr float kUltimateLimit = 10.0f;
     static constexpr float kUltimateRest = 7.0f;

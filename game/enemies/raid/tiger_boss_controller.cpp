@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
@@ -545,4 +546,26 @@ void TigerBossController::HideAttackParts() {
 void TigerBossController::SetColliders(bool on) {
     for (const engine::Ref<engine::Collider>& c : myColliders)
         if (c) c->SetEnabled(on);
+}
+
+void TigerBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = TigerBossController;
+    AnimationEvents::Register<Self>("NormalAttack", &Self::NormalAttack);
+    AnimationEvents::Register<Self>("ReflectBulletAttack", &Self::ReflectBulletAttack);
+    AnimationEvents::Register<Self>("StartJumpAttack", &Self::StartJumpAttack);
+    AnimationEvents::Register<Self>("StartDashAttack", &Self::StartDashAttack);
+    AnimationEvents::Register<Self>("TraceAttack", &Self::TraceAttack);
+    AnimationEvents::Register<Self>("UltimateAttack", &Self::UltimateAttack);
+    AnimationEvents::Register<Self>("EndUltimateEffect", &Self::EndUltimateEffect);
+    AnimationEvents::Register<Self>("EndUltimate", &Self::EndUltimate);
+    AnimationEvents::Register<Self>("StartAfterimageUltimate", &Self::StartAfterimageUltimate);
+    AnimationEvents::Register<Self>("EndAfterimageUltimateEndAttack", &Self::EndAfterimageUltimateEndAttack);
+    AnimationEvents::Register<Self>("EndAfterimageUltimate", &Self::EndAfterimageUltimate);
+    AnimationEvents::Register<Self>("StartBreatheAttack", &Self::StartBreatheAttack);
+    AnimationEvents::Register<Self>("EndBreathAttack", &Self::EndBreathAttack);
+    AnimationEvents::Register<Self>("StartRange", &Self::StartRange);
+    AnimationEvents::Register<Self>("EndAttackAni", &Self::EndAttackAni);
+    AnimationEvents::Register<Self>("FinalAttack", &Self::FinalAttack);
+    AnimationEvents::Register<Self>("EndFinalAttackAni", &Self::EndFinalAttackAni);
 }

@@ -25,6 +25,8 @@ class TigerBossUltimate;
 // hits break the rage and stun it for 5 s), and kills the leaving hero with a scripted final attack.
 class TigerBossController : public RaidBossController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     // The wall layer the jump and the dash look for.
     static constexpr int32_t kWallMask = 1 << 9;
 

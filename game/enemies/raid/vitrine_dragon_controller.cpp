@@ -1,5 +1,6 @@
 #include "game/enemies/raid/vitrine_dragon_controller.h"
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/math/quaternion.h"
@@ -45,7 +46,7 @@ void VitrineDragonController::OnTriggerEnter(engine::Collider& other) {
     if (!other.gameObject()->CompareTag("HeroPassive")) return;
     // Only the harpy's and the dark elf's aura act on this dragon.
     const PlayerInfo* player = PlayerInfo::instance;
-    const int32_t hero = player ? player->currentHeroIdx : -1;
+    const int32_t hero = player ? player->Record().currentHeroIdx : -1;
     if (hero == 4 || hero == 7) EnterPassiveArea();
 }
 
@@ -82,4 +83,12 @@ void VitrineDragonController::DeadEnemy() {
     if (bigBreatheWarning) bigBreatheWarning->SetActive(false);
     isEndBreathe = true;
     StopAllCoroutines();
+}
+
+void VitrineDragonController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = VitrineDragonController;
+    AnimationEvents::Register<Self>("MeteorUltimate", &Self::MeteorUltimate);
+    AnimationEvents::Register<Self>("FinalAttack", &Self::FinalAttack);
+    AnimationEvents::Register<Self>("EndFinalAttackAni", &Self::EndFinalAttackAni);
 }

@@ -13,6 +13,8 @@ class Collider;
 // attack, which nothing here starts, would end the run.
 class VitrineDragonController : public DragonBossController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     // The roar: hits are ignored while it plays (the framework ignores a jumping enemy).
     void EnemyAnimatorControl() override;
     void OnTriggerEnter(engine::Collider& other) override;

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
@@ -263,4 +264,17 @@ void SurvivalBossController::TeleportAttack() {
     if (navMeshAgent && navMeshAgent->enabled()) navMeshAgent->Warp(to);
     Root()->SetPosition(to);
     enemy_projectile::PlayEnemyMove(21);
+}
+
+void SurvivalBossController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = SurvivalBossController;
+    AnimationEvents::Register<Self>("DoubleAttack1", &Self::DoubleAttack1);
+    AnimationEvents::Register<Self>("OnDoubleAttack2Warning", &Self::OnDoubleAttack2Warning);
+    AnimationEvents::Register<Self>("DoubleAttack2", &Self::DoubleAttack2);
+    AnimationEvents::Register<Self>("StarAttack", &Self::StarAttack);
+    AnimationEvents::Register<Self>("ScytheAttack", &Self::ScytheAttack);
+    AnimationEvents::Register<Self>("ReturnScytheAttack", &Self::ReturnScytheAttack);
+    AnimationEvents::Register<Self>("TeleportAttack", &Self::TeleportAttack);
+    AnimationEvents::Register<Self>("EndAttackAni", &Self::EndAttackAni);
 }

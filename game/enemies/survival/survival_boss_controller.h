@@ -20,6 +20,8 @@ class SurvivalBossReturnBullet;
 // controller.
 class SurvivalBossController : public EnemyController {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     // The distances of the choice: from kFarRange on only the teleport, from kNearRange on no ring.
     static constexpr float kNearRange = 8.0f;
     static constexpr float kFarRange = 13.0f;

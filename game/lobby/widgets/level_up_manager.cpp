@@ -5,10 +5,11 @@
 #include "game/account/record/player_info.h"
 
 void LevelUpManager::Anim_Init_Level() {
-    if (levelText && PlayerInfo::instance) levelText->text = std::to_string(PlayerInfo::instance->userLevel);
+    if (levelText && PlayerInfo::instance)
+        levelText->text = std::to_string(PlayerInfo::instance->Record().userLevel);
 }
 
 void LevelUpManager::Anim_Change_Level() {
     if (levelText && PlayerInfo::instance)
-        levelText->text = std::to_string(PlayerInfo::instance->userLevel + 1);
+        levelText->text = std::to_string(PlayerInfo::instance->Record().userLevel + 1);
 }

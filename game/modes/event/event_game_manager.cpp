@@ -65,7 +65,7 @@ EventGameManager* EventGameManager::Current() {
 void EventGameManager::Awake() {
     GameModeManager* modes = GameModeManager::instance;
     PlayerInfo* player = PlayerInfo::instance;
-    const int32_t selected = player ? std::clamp(player->selectedGameMode, 1, 3) : 1;
+    const int32_t selected = player ? std::clamp(player->Record().selectedGameMode, 1, 3) : 1;
     kind_ = static_cast<Kind>(selected);
     if (modes) {
         modes->gameManager = this;
@@ -100,7 +100,7 @@ void EventGameManager::Awake() {
     }
     if (std::any_of(bossIdx.begin(), bossIdx.end(), [](int32_t b) { return b < 1; }))
         loadError = "no event bosses to draw";
-    selectedDifficulty = player ? player->selectedEventDifficulty : 0;
+    selectedDifficulty = player ? player->Record().selectedEventDifficulty : 0;
 
     SpawnHero();
     gameState = GameState::Loading;
@@ -161,13 +161,13 @@ void EventGameManager::FillSectionValues() {
 
 void EventGameManager::SpawnHero() {
     PlayerInfo* player = PlayerInfo::instance;
-    const userHeroInfo* heroInfo = player ? player->Hero(player->currentHeroIdx) : nullptr;
+    const userHeroInfo* heroInfo = player ? player->Hero(player->Record().currentHeroIdx) : nullptr;
     const bool skin = heroInfo && heroInfo->heroSkin >= 0;
     if (PlaceRecordHero(engine::Vector3(0.0f, 0.0f, 9.0f)) && playerController && joystick)
         playerController->joyStick = joystick;
     if (levelHeroImage && heroInfo && player) {
-        levelHeroImage->sprite =
-            skin ? AtlasManager::Find(13, heroInfo->heroSkin) : AtlasManager::Find(6, player->currentHeroIdx);
+        levelHeroImage->sprite = skin ? AtlasManager::Find(13, heroInfo->heroSkin)
+                                      : AtlasManager::Find(6, player->Record().currentHeroIdx);
     }
 }
 
@@ -223,7 +223,7 @@ void EventGameManager::Start() {
         FinishLoading();
     } else {
         engine::Ref<EventGameManager> self(this);
-        server->Game_Start_Event(player->userID, static_cast<int32_t>(kind_) + 10,
+        server->Game_Start_Event(player->Record().userID, static_cast<int32_t>(kind_) + 10,
                                  [self](const std::string& code) {
                                      if (self) self->StartRequestReply(code);
                                  });
@@ -241,13 +241,14 @@ void EventGameManager::StartRequestReply(const std::string& code) {
         return;
     }
     if (PlayerInfo* p = PlayerInfo::instance) {
-        if (p->userEnergy >= 10 && p->userEnergy <= 19) p->SetCountStartTime(RewardGrant::ServerNow());
+        if (p->Record().userEnergy >= 10 && p->Record().userEnergy <= 19)
+            p->SetCountStartTime(RewardGrant::ServerNow());
         const int32_t slot = static_cast<int32_t>(kind_) - 1;
         p->FillModeCounts(PlayerInfo::ModeCounter::Event);
         int32_t c = p->ModeCount(PlayerInfo::ModeCounter::Event, slot);
         if (c == 0) {
             c = 1;
-        } else if (!p->seasonPass_daily_adventure) {
+        } else if (!p->Record().seasonPass_daily_adventure) {
             p->SetPassDaily(PlayerInfo::PassDaily::Adventure, true);
         } else if (c == 1 || c == 2) {
             p->SpendRubiesFloored(100);

@@ -46,7 +46,7 @@ void EventGameManager::PrepareResult() {
     in.userExpIncrease = status ? status->userExpIncrease : 100;
     in.noPassBonus = ServerSwitch(16);
     if (player && data) {
-        const auto level = data->levelInfo.find(player->userLevel);
+        const auto level = data->levelInfo.find(player->Record().userLevel);
         if (level != data->levelInfo.end()) in.levelExp = level->second.levelExp;
     }
     const event_rules::ResultFigures figures = event_rules::MakeResultFigures(in);
@@ -73,12 +73,12 @@ void EventGameManager::ExitChapter_Server() {
     const int32_t level = selectedDifficulty + 1;
     const auto& g = tempAcquiredGoods;
     EventResultRequest request;
-    request.user_index = player->userID;
+    request.user_index = player->Record().userID;
     request.event_level = level;
     request.clear_stage = stageCount;
     request.result_gold = g[9];
     request.result_exp = g[10];
-    request.weapon_type = player->playerAttackType;
+    request.weapon_type = player->Record().playerAttackType;
     request.random_seed = randomSeed_Server;
     switch (kind_) {
         case event_rules::Kind::Melee:
@@ -122,12 +122,12 @@ void EventGameManager::CreditResult(const RunResultReply& reply, PlayerInfo& pla
 
 void EventGameManager::CountRunProgress(RunCredit& credit, const PlayerInfo& player, bool) const {
     credit.missions.push_back({MissionCounter::Daily, 2});
-    credit.missions.push_back({MissionCounter::Daily, 11 + player.playerAttackType});
+    credit.missions.push_back({MissionCounter::Daily, 11 + player.Record().playerAttackType});
     credit.missions.push_back({MissionCounter::Weekly, 2});
     const int32_t achievement = 10 + static_cast<int32_t>(kind_);
     if (stageCount == event_rules::RoomCount(kind_) &&
-        static_cast<size_t>(achievement) < player.userAchieveInfo.size() &&
-        player.userAchieveInfo[static_cast<size_t>(achievement)] == selectedDifficulty)
+        static_cast<size_t>(achievement) < player.Record().userAchieveInfo.size() &&
+        player.Record().userAchieveInfo[static_cast<size_t>(achievement)] == selectedDifficulty)
         credit.missions.push_back({MissionCounter::Achieve, achievement});
 }
 

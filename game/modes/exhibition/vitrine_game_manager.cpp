@@ -73,8 +73,8 @@ void VitrineGameManager::Awake() {
     hasSaveData = false;
     killEnemyCount = 0;
     PlayerInfo* player = PlayerInfo::instance;
-    chapterIdx = player ? player->selectedChapterIdx : 0;
-    chapterDifficulty = player ? player->selectedChapterDifficulty : 0;
+    chapterIdx = player ? player->Record().selectedChapterIdx : 0;
+    chapterDifficulty = player ? player->Record().selectedChapterDifficulty : 0;
 
     const auto fill = [](std::array<float, vitrine_rules::kSections>& damage,
                          std::array<float, vitrine_rules::kSections>& hp, int32_t set) {
@@ -96,8 +96,8 @@ void VitrineGameManager::Awake() {
     randomSeed_Server.clear();
     isFirstResult = true;
     if (SoundManager::instance) SoundManager::instance->ClearEnemyBullet();
-    if (player && player->currentHeroIdx == 9) engine::PlayerPrefs::SetInt("Passive9", 1);
-    if (player && player->currentHeroIdx == 14) engine::PlayerPrefs::SetInt("Passive14", 1);
+    if (player && player->Record().currentHeroIdx == 9) engine::PlayerPrefs::SetInt("Passive9", 1);
+    if (player && player->Record().currentHeroIdx == 14) engine::PlayerPrefs::SetInt("Passive14", 1);
 }
 
 void VitrineGameManager::OnDestroy() {
@@ -107,18 +107,18 @@ void VitrineGameManager::OnDestroy() {
 
 void VitrineGameManager::SpawnHero() {
     PlayerInfo* player = PlayerInfo::instance;
-    const userHeroInfo* heroInfo = player ? player->Hero(player->currentHeroIdx) : nullptr;
+    const userHeroInfo* heroInfo = player ? player->Hero(player->Record().currentHeroIdx) : nullptr;
     const bool skin = heroInfo && heroInfo->heroSkin >= 0;
     if (PlaceRecordHero(engine::Vector3(0.0f, 0.0f, 9.0f)) && playerController && joystick)
         playerController->joyStick = joystick;
     UIManager* ui = UIManager::instance;
-    const int32_t weapon = player ? player->playerWeaponType : 0;
+    const int32_t weapon = player ? player->Record().playerWeaponType : 0;
     if (ui && ui->ultimateBackgroundImgae && weapon >= 1 &&
         static_cast<size_t>(weapon) <= ultimateImages.size())
         ui->ultimateBackgroundImgae->sprite = ultimateImages[static_cast<size_t>(weapon - 1)];
     if (levelHeroImage && heroInfo && player) {
-        levelHeroImage->sprite =
-            skin ? AtlasManager::Find(13, heroInfo->heroSkin) : AtlasManager::Find(6, player->currentHeroIdx);
+        levelHeroImage->sprite = skin ? AtlasManager::Find(13, heroInfo->heroSkin)
+                                      : AtlasManager::Find(6, player->Record().currentHeroIdx);
     }
 }
 

@@ -105,7 +105,8 @@ void VitrineLobbyManager::InitHeroSlot() {
 }
 
 void VitrineLobbyManager::SelectDifficulty(int32_t idx) {
-    if (PlayerInfo* player = PlayerInfo::instance) player->SelectChapter(player->selectedChapterIdx, idx);
+    if (PlayerInfo* player = PlayerInfo::instance)
+        player->SelectChapter(player->Record().selectedChapterIdx, idx);
     Show(difficultyPanel, false);
     Show(heroSelectPanel, true);
     TouchHeroCategory(1);
@@ -177,7 +178,7 @@ void VitrineLobbyManager::TouchStartButton() {
     // The stat table with the chosen hero's own base values (the record's table alone would keep the
     // base values of the hero chosen before).
     player->InitPlayerStatus();
-    player->SelectChapter(0, player->selectedChapterDifficulty);
+    player->SelectChapter(0, player->Record().selectedChapterDifficulty);
     if (ScenesManager* scenes = ScenesManager::instance) scenes->LoadScene(ScenesManager::kVitrineStage);
 }
 

@@ -87,15 +87,15 @@ void RaidGameManager::Awake() {
     });
 
     PlayerInfo* record = PlayerInfo::instance;
-    if (record) raidType = std::clamp(record->selectedGameMode, 0, 1);
+    if (record) raidType = std::clamp(record->Record().selectedGameMode, 0, 1);
     myDamage = 0;
     // The raid scene's own objects: without its arena (a manager made outside the raid scene) the manager
     // only answers the line-up's questions.
     const engine::Prefab* stagePrefab =
         engine::Resources::LoadPrefab("Raid/Stage/Raid_Stage_" + std::to_string(raidType));
     if (!stagePrefab) {
-        if (record && !record->selectedRaidHeroIdx.empty())
-            StoreHeroPassiveKeys(record->selectedRaidHeroIdx[0]);
+        if (record && !record->Record().selectedRaidHeroIdx.empty())
+            StoreHeroPassiveKeys(record->Record().selectedRaidHeroIdx[0]);
         return;
     }
     engine::Application::SetTargetFrameRate(60);
@@ -128,8 +128,8 @@ void RaidGameManager::Awake() {
     // The turns' equipment rows.
     if (record) {
         for (int32_t r = 0; r < raid_rules::kMaxHeroCount; ++r) {
-            const int32_t heroIdx = static_cast<size_t>(r) < record->selectedRaidHeroIdx.size()
-                                        ? record->selectedRaidHeroIdx[r]
+            const int32_t heroIdx = static_cast<size_t>(r) < record->Record().selectedRaidHeroIdx.size()
+                                        ? record->Record().selectedRaidHeroIdx[r]
                                         : -1;
             const userHeroInfo* owned = heroIdx >= 0 ? record->Hero(heroIdx) : nullptr;
             for (int32_t s = 0; s < 6; ++s)
@@ -143,7 +143,8 @@ void RaidGameManager::Awake() {
     randomSeed_Server.clear();
     isFirstResult = true;
     if (SoundManager::instance) SoundManager::instance->ClearEnemyBullet();
-    if (record && !record->selectedRaidHeroIdx.empty()) StoreHeroPassiveKeys(record->selectedRaidHeroIdx[0]);
+    if (record && !record->Record().selectedRaidHeroIdx.empty())
+        StoreHeroPassiveKeys(record->Record().selectedRaidHeroIdx[0]);
     heroRestored_ = false;
 }
 
@@ -183,9 +184,10 @@ void RaidGameManager::Start() {
     }
     const PlayerInfo* record = PlayerInfo::instance;
     engine::Ref<RaidGameManager> self(this);
-    server->Ranking_Raid_Start(record ? record->userID : 0, raidType, [self](const std::string& code) {
-        if (self) self->ApplyStartReply(code);
-    });
+    server->Ranking_Raid_Start(record ? record->Record().userID : 0, raidType,
+                               [self](const std::string& code) {
+                                   if (self) self->ApplyStartReply(code);
+                               });
 }
 
 void RaidGameManager::ApplyStartReply(const std::string& code) {
@@ -193,8 +195,9 @@ void RaidGameManager::ApplyStartReply(const std::string& code) {
         if (PlayerInfo* record = PlayerInfo::instance) {
             const int32_t slot = raidType;
             record->FillModeCounts(PlayerInfo::ModeCounter::Raid);
-            const raid_rules::Entry e = raid_rules::AfterStart(
-                record->ModeCount(PlayerInfo::ModeCounter::Raid, slot), record->seasonPass_daily_raid);
+            const raid_rules::Entry e =
+                raid_rules::AfterStart(record->ModeCount(PlayerInfo::ModeCounter::Raid, slot),
+                                       record->Record().seasonPass_daily_raid);
             record->SetModeCount(PlayerInfo::ModeCounter::Raid, slot, e.raidModeCount);
             record->SetPassDaily(PlayerInfo::PassDaily::Raid, e.seasonPassTaken);
             record->SpendRubiesFloored(e.rubiesTaken);
@@ -214,8 +217,8 @@ void RaidGameManager::SetLineUp() {
     const PlayerInfo* record = PlayerInfo::instance;
     if (!record) return;
     std::array<int32_t, raid_rules::kMaxHeroCount> slots{-1, -1, -1};
-    for (size_t i = 0; i < record->selectedRaidHeroIdx.size() && i < slots.size(); ++i) {
-        const int32_t hero = record->selectedRaidHeroIdx[i];
+    for (size_t i = 0; i < record->Record().selectedRaidHeroIdx.size() && i < slots.size(); ++i) {
+        const int32_t hero = record->Record().selectedRaidHeroIdx[i];
         slots[i] = hero;
         if (hero == 16) Hero16 = true;
         if (hero == 17) Hero17 = true;
@@ -247,19 +250,19 @@ void RaidGameManager::SetRaidHeroStatus(int32_t turn) {
     PlayerInfo* record = PlayerInfo::instance;
     if (!record || turn < 0 || turn >= raid_rules::kMaxHeroCount) return;
     const size_t r = static_cast<size_t>(turn);
-    if (r < record->selectedRaidHeroIdx.size() && record->selectedRaidHeroIdx[r] >= 0)
-        record->SelectHero(record->selectedRaidHeroIdx[r]);
+    if (r < record->Record().selectedRaidHeroIdx.size() && record->Record().selectedRaidHeroIdx[r] >= 0)
+        record->SelectHero(record->Record().selectedRaidHeroIdx[r]);
     const int32_t weapon = heroEquipItems[r][0];
-    const auto item = record->invenItems.find(weapon);
-    if (weapon != 0 && item != record->invenItems.end()) {
+    const auto item = record->Record().invenItems.find(weapon);
+    if (weapon != 0 && item != record->Record().invenItems.end()) {
         record->SetWeaponType(item->second.itemIdx);
         record->SetPlayerAttackType();
-    } else if (record->currentHeroIdx == 0) {
+    } else if (record->Record().currentHeroIdx == 0) {
         record->SetWeaponClass(2, 3);
     } else {
         int32_t attack = 1;
         if (const DataManager* data = DataManager::instance) {
-            const auto found = data->heroInfo.find(record->currentHeroIdx);
+            const auto found = data->heroInfo.find(record->Record().currentHeroIdx);
             if (found != data->heroInfo.end()) attack = found->second.heroWeapon;
         }
         record->SetWeaponClass(attack, attack * 2 - 1);
@@ -346,9 +349,9 @@ bool RaidGameManager::BossIdle() const {
 void RaidGameManager::StartInitNewHero() {
     // The leaving hero's skin passives: hero 13 in skin 22, 19 in 23, 15 in 24, 12 in 25.
     if (const PlayerInfo* record = PlayerInfo::instance) {
-        const userHeroInfo* owned = record->Hero(record->currentHeroIdx);
+        const userHeroInfo* owned = record->Hero(record->Record().currentHeroIdx);
         const int32_t skin = owned ? owned->heroSkin : -1;
-        const int32_t idx = record->currentHeroIdx;
+        const int32_t idx = record->Record().currentHeroIdx;
         const bool skinPassive = (idx == 13 && skin == 22) || (idx == 19 && skin == 23) ||
                                  (idx == 15 && skin == 24) || (idx == 12 && skin == 25);
         if (PlayerStatus* status = PlayerStatus::instance; status && skinPassive) status->OffHeroSkin(skin);
@@ -365,7 +368,7 @@ engine::Routine RaidGameManager::NewHeroCoroutine() {
     co_await engine::NextFrame{};
     // 2. The next turn's stats and hero.
     SetRaidHeroStatus(currentHeroCount);
-    if (const PlayerInfo* record = PlayerInfo::instance; record && record->currentHeroIdx == 14)
+    if (const PlayerInfo* record = PlayerInfo::instance; record && record->Record().currentHeroIdx == 14)
         engine::PlayerPrefs::SetInt("Passive14", 1);
     SpawnRaidHero();
     // 3. Everything follows the new hero.
@@ -399,7 +402,7 @@ engine::Routine RaidGameManager::NewHeroCoroutine() {
     if (UIManager* ui = UIManager::instance) ui->SetRaidSkillPanelSpine();
     // The portrait messages speak with the new hero's face, name and voice.
     if (HeroConditionMsgManager* messages = heroConditionMsgManager.get()) messages->UpdateHero();
-    if (const PlayerInfo* record = PlayerInfo::instance; record && record->currentHeroIdx == 9)
+    if (const PlayerInfo* record = PlayerInfo::instance; record && record->Record().currentHeroIdx == 9)
         engine::PlayerPrefs::SetInt("Passive9", 1);
     StartCoroutine(PlayerSpawnCoroutine());
 }
@@ -476,16 +479,17 @@ void RaidGameManager::ExitChapter_Server() {
     }
     std::array<raid_rules::Slot, raid_rules::kMaxHeroCount> s{};
     for (size_t i = 0; i < s.size(); ++i) {
-        const int32_t heroIdx = i < record->selectedRaidHeroIdx.size() ? record->selectedRaidHeroIdx[i] : -1;
+        const int32_t heroIdx =
+            i < record->Record().selectedRaidHeroIdx.size() ? record->Record().selectedRaidHeroIdx[i] : -1;
         const userHeroInfo* owned = heroIdx >= 0 ? record->Hero(heroIdx) : nullptr;
         s[i] = raid_rules::SlotFigures(heroIdx, owned ? owned->heroSkin : -1, heroDamages[i], heroAttack[i],
                                        heroHp[i]);
     }
     engine::Ref<RaidGameManager> self(this);
     server->Ranking_Raid_Result(
-        {record->userID, raidType, myDamage, s[0].heroIndex, s[1].heroIndex, s[2].heroIndex, s[0].heroSkin,
-         s[1].heroSkin, s[2].heroSkin, s[0].point, s[1].point, s[2].point, s[0].atk, s[1].atk, s[2].atk,
-         s[0].hp, s[1].hp, s[2].hp},
+        {record->Record().userID, raidType, myDamage, s[0].heroIndex, s[1].heroIndex, s[2].heroIndex,
+         s[0].heroSkin, s[1].heroSkin, s[2].heroSkin, s[0].point, s[1].point, s[2].point, s[0].atk, s[1].atk,
+         s[2].atk, s[0].hp, s[1].hp, s[2].hp},
         [self](const std::string& code) {
             if (self) self->ApplyRaidResult(code);
         });
@@ -527,12 +531,13 @@ void RaidGameManager::ApplyRaidResult(const std::string& code) {
     // as unranked. After the bonus the kind is marked played, loaded or not, so that it is paid once per
     // kind (its place comes with the next load of the board).
     const size_t kind = static_cast<size_t>(raidType);
-    const std::optional<RaidRankingInfo>& mine = record->my_ranking_raid[kind];
+    const std::optional<RaidRankingInfo>& mine = record->Record().my_ranking_raid[kind];
     const int32_t rank = mine ? mine->ranking : raid_rules::kUnrankedRank;
     grantedReward = raid_rules::ResultReward(myDamage, code == "OK", rank);
     grantedBonusRubies_ = grantedReward.rubies - raid_rules::RewardFor(myDamage).rubies;
-    record->SetCount(PlayerInfo::Count::RaidTokens,
-                     Clamp32(static_cast<int64_t>(record->userRaidToken) + grantedReward.raidTokens));
+    record->SetCount(
+        PlayerInfo::Count::RaidTokens,
+        Clamp32(static_cast<int64_t>(record->Record().userRaidToken) + grantedReward.raidTokens));
     record->AddRubies(grantedReward.rubies);
     if (code == "OK" && rank == raid_rules::kUnrankedRank) record->MarkRaidRankingPlayed(kind);
     if (!isFirstResult) Show(Overlap_Panel, true);
@@ -556,11 +561,12 @@ void RaidGameManager::ExitChapter_Raid() {
 void RaidGameManager::RestoreLobbyHero() {
     PlayerInfo* record = PlayerInfo::instance;
     if (!record) return;
-    record->SelectHero(record->selected_hero_index);
+    record->SelectHero(record->Record().selected_hero_index);
     record->Set_Equip_Items();
-    const int32_t weapon = record->equippedItemInvenIdx.empty() ? 0 : record->equippedItemInvenIdx[0];
-    const auto item = record->invenItems.find(weapon);
-    if (weapon > 0 && item != record->invenItems.end()) {
+    const int32_t weapon =
+        record->Record().equippedItemInvenIdx.empty() ? 0 : record->Record().equippedItemInvenIdx[0];
+    const auto item = record->Record().invenItems.find(weapon);
+    if (weapon > 0 && item != record->Record().invenItems.end()) {
         record->SetWeaponType(item->second.itemIdx);
         record->SetPlayerAttackType();
     } else {
@@ -570,7 +576,7 @@ void RaidGameManager::RestoreLobbyHero() {
     // the way the lobby does when it equips (the lobby applies them only once per login), then its basic
     // and derived parts.
     record->ResetStatusInfoItem();
-    for (const int32_t user_item_index : record->equippedItemInvenIdx) {
+    for (const int32_t user_item_index : record->Record().equippedItemInvenIdx) {
         if (user_item_index > 0) record->ApplyItemStatus(user_item_index, false);
     }
     record->InitPlayerStatus();

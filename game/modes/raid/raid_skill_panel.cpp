@@ -17,7 +17,7 @@ namespace {
 
 bool CurrentHeroIs(int32_t idx, int32_t skin) {
     const PlayerInfo* record = PlayerInfo::instance;
-    if (!record || record->currentHeroIdx != idx) return false;
+    if (!record || record->Record().currentHeroIdx != idx) return false;
     const userHeroInfo* owned = record->Hero(idx);
     return owned && owned->heroSkin == skin;
 }

@@ -56,7 +56,7 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 bool OwnsRewardSkin() {
     const PlayerInfo* player = PlayerInfo::instance;
     const size_t k = static_cast<size_t>(SurvivalGameManager::kRewardSkin);
-    return player && k < player->my_skin.size() && player->my_skin[k];
+    return player && k < player->Record().my_skin.size() && player->Record().my_skin[k];
 }
 
 void SetFade(engine::Image* image, float alpha) {
@@ -488,7 +488,8 @@ engine::Routine SurvivalGameManager::BossStageTransition() {
         if (joystick) joystick->EndDrag();
         ctrl->EndJumpAttack();
         ctrl->canMove = false;
-        if (PlayerInfo::instance && PlayerInfo::instance->playerAttackType == 1) ctrl->canJumpAttack = false;
+        if (PlayerInfo::instance && PlayerInfo::instance->Record().playerAttackType == 1)
+            ctrl->canJumpAttack = false;
     }
     if (StageInfo* field = currentStageInfo.get()) {
         for (const auto& enemy : field->enemyList) {

@@ -59,7 +59,7 @@ bool IsCutSceneLine(int32_t line) {
 }  // namespace
 
 void SurvivalSubStoryManager::Start() {
-    if (const PlayerInfo* player = PlayerInfo::instance) userNickName = player->userNickname;
+    if (const PlayerInfo* player = PlayerInfo::instance) userNickName = player->Record().userNickname;
 }
 
 void SurvivalSubStoryManager::OnEnable() {

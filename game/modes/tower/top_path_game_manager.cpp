@@ -83,7 +83,7 @@ void TopPathGameManager::Awake() {
         modes->gameMode = GameMode::Event_Top_Path;
     }
     const PlayerInfo* player = PlayerInfo::instance;
-    gameType = player ? std::clamp(player->selectedGameMode, 1, 3) : 1;
+    gameType = player ? std::clamp(player->Record().selectedGameMode, 1, 3) : 1;
     currentStage = 0;
     TopPoint = 0;
     for (const auto& renderer : topCrystalRenderers) {
@@ -110,8 +110,8 @@ void TopPathGameManager::Awake() {
     healingBallDropRate = 1;
     randomSeed_Server.clear();
     isFirstResult = true;
-    if (player && player->currentHeroIdx == 9) engine::PlayerPrefs::SetInt("Passive9", 1);
-    if (player && player->currentHeroIdx == 14) engine::PlayerPrefs::SetInt("Passive14", 1);
+    if (player && player->Record().currentHeroIdx == 9) engine::PlayerPrefs::SetInt("Passive9", 1);
+    if (player && player->Record().currentHeroIdx == 14) engine::PlayerPrefs::SetInt("Passive14", 1);
     if (SoundManager::instance) SoundManager::instance->ClearEnemyBullet();
 }
 
@@ -129,7 +129,7 @@ void TopPathGameManager::CheckDesignRows() {
 
 void TopPathGameManager::SpawnHero() {
     const PlayerInfo* player = PlayerInfo::instance;
-    const userHeroInfo* info = player ? player->Hero(player->currentHeroIdx) : nullptr;
+    const userHeroInfo* info = player ? player->Hero(player->Record().currentHeroIdx) : nullptr;
     const bool skin = info && info->heroSkin >= 0;
     if (!heroPrefab) LoadHeroPrefab(skin);
     if (!heroPrefab) return;
@@ -143,8 +143,8 @@ void TopPathGameManager::SpawnHero() {
         if (data && found != data->chromaInfo.end()) playerController->Set_Chroma(found->second.chroma_order);
     }
     if (levelHeroImage && player)
-        levelHeroImage->sprite =
-            skin ? AtlasManager::Find(13, info->heroSkin) : AtlasManager::Find(6, player->currentHeroIdx);
+        levelHeroImage->sprite = skin ? AtlasManager::Find(13, info->heroSkin)
+                                      : AtlasManager::Find(6, player->Record().currentHeroIdx);
 }
 
 void TopPathGameManager::PlaceSlotItems() {
@@ -199,7 +199,7 @@ void TopPathGameManager::RegisterRun() {
     }
     engine::Ref<TopPathGameManager> self(this);
     const int32_t type = gameType;
-    server->Ranking_Top_Start(player->userID, type, [self, type, fail](const std::string& code) {
+    server->Ranking_Top_Start(player->Record().userID, type, [self, type, fail](const std::string& code) {
         if (!self) return;
         PlayerInfo* p = PlayerInfo::instance;
         if (code != "OK" || !p) {
@@ -210,7 +210,8 @@ void TopPathGameManager::RegisterRun() {
         p->FillModeCounts(PlayerInfo::ModeCounter::Top);
         const int32_t before = p->ModeCount(PlayerInfo::ModeCounter::Top, slot);
         p->SetModeCount(PlayerInfo::ModeCounter::Top, slot, before == INT32_MAX ? before : before + 1);
-        if (before == 1 && !p->seasonPass_daily_top) p->SetPassDaily(PlayerInfo::PassDaily::Top, true);
+        if (before == 1 && !p->Record().seasonPass_daily_top)
+            p->SetPassDaily(PlayerInfo::PassDaily::Top, true);
         if (ScenesManager::instance) ScenesManager::instance->StartEndLoading();
     });
 }
@@ -240,7 +241,7 @@ void TopPathGameManager::StopHero() {
     if (playerController) {
         playerController->canMove = false;
         const PlayerInfo* player = PlayerInfo::instance;
-        if (player && player->playerAttackType == 1) playerController->canJumpAttack = false;
+        if (player && player->Record().playerAttackType == 1) playerController->canJumpAttack = false;
         playerController->target = nullptr;
     }
     if (PlayerStatus::instance) PlayerStatus::instance->SetPlayerIdle();
@@ -267,7 +268,8 @@ engine::Routine TopPathGameManager::MoveToNextStageCoroutine() {
     const int32_t f = currentStage;
     const auto hero20 = [this] {
         const PlayerInfo* player = PlayerInfo::instance;
-        if (player && player->currentHeroIdx == 20 && playerController && playerController->isOnHeroActive)
+        if (player && player->Record().currentHeroIdx == 20 && playerController &&
+            playerController->isOnHeroActive)
             playerController->OnHeroActive20Debuff();
     };
     if (f % 10 != 1) {
@@ -476,7 +478,7 @@ void TopPathGameManager::StartStage() {
     }
     if (PlayerStatus* status = PlayerStatus::instance) {
         const PlayerInfo* player = PlayerInfo::instance;
-        if (player && player->playerWeaponType == 3) status->BowPassive();
+        if (player && player->Record().playerWeaponType == 3) status->BowPassive();
         status->ResetAttackCount18();
     }
     // A floor without enemies to fight (an offer room, or a room the content could not make) opens its
@@ -607,13 +609,13 @@ void TopPathGameManager::ExitChapter_Server() {
         ApplyTopResult("ERROR");
         return;
     }
-    const userHeroInfo* info = player->Hero(player->currentHeroIdx);
+    const userHeroInfo* info = player->Hero(player->Record().currentHeroIdx);
     const PlayerStatus* status = PlayerStatus::instance;
     engine::Ref<TopPathGameManager> self(this);
     server->Ranking_Top_Result(
-        {player->userID, gameType, submittedFloor_, returnTimeString, player->currentHeroIdx + 1,
-         info ? info->heroSkin + 1 : 0, status ? status->Damage : 0, status ? status->MaxHp() : 0,
-         returnSkillIdxString},
+        {player->Record().userID, gameType, submittedFloor_, returnTimeString,
+         player->Record().currentHeroIdx + 1, info ? info->heroSkin + 1 : 0, status ? status->Damage : 0,
+         status ? status->MaxHp() : 0, returnSkillIdxString},
         [self](const std::string& code) {
             if (self) self->ApplyTopResult(code);
         });
@@ -649,7 +651,7 @@ void TopPathGameManager::ApplyTopResult(const std::string& code) {
     if (!player) return;
     const size_t t = static_cast<size_t>(std::clamp(gameType, 1, 3) - 1);
     if (code == "OK") {
-        const int32_t rank = t < player->top_ranking.size() ? player->top_ranking[t] : 0;
+        const int32_t rank = t < player->Record().top_ranking.size() ? player->Record().top_ranking[t] : 0;
         if (rank < 101) {
             if (ServerFunctionGameRankings* server = ServerFunctionGameRankings::Running()) {
                 auto& cache = t == 0   ? server->Ranking_Top_Arr_1
@@ -660,9 +662,10 @@ void TopPathGameManager::ApplyTopResult(const std::string& code) {
         }
         Ranking_Top_Load_Output row;
         row.ranking = rank;
-        row.top_floor = t < player->top_floor.size() ? player->top_floor[t] : submittedFloor_;
-        row.top_character = player->currentHeroIdx + 1;
-        const userHeroInfo* info = player->Hero(player->currentHeroIdx);
+        row.top_floor =
+            t < player->Record().top_floor.size() ? player->Record().top_floor[t] : submittedFloor_;
+        row.top_character = player->Record().currentHeroIdx + 1;
+        const userHeroInfo* info = player->Hero(player->Record().currentHeroIdx);
         row.top_character_skin = info ? info->heroSkin + 1 : 0;
         row.top_record = returnTimeString;
         if (const PlayerStatus* status = PlayerStatus::instance) {
@@ -677,12 +680,13 @@ void TopPathGameManager::ApplyTopResult(const std::string& code) {
     if (resultGranted_) return;
     resultGranted_ = true;
     player->CountMission(PlayerInfo::Counter::Daily, 2);
-    player->CountMission(PlayerInfo::Counter::Daily, 11 + player->playerAttackType);
+    player->CountMission(PlayerInfo::Counter::Daily, 11 + player->Record().playerAttackType);
     player->CountMission(PlayerInfo::Counter::Weekly, 3);
     grantedTokens_ = GrantsRaidTokens() ? tower_rules::RaidTokens(submittedFloor_) : 0;
-    player->SetCount(PlayerInfo::Count::RaidTokens,
-                     static_cast<int32_t>(std::clamp<int64_t>(
-                         static_cast<int64_t>(player->userRaidToken) + grantedTokens_, 0, INT32_MAX)));
+    player->SetCount(
+        PlayerInfo::Count::RaidTokens,
+        static_cast<int32_t>(std::clamp<int64_t>(
+            static_cast<int64_t>(player->Record().userRaidToken) + grantedTokens_, 0, INT32_MAX)));
     if (resultTokenText) resultTokenText->text = "+ " + std::to_string(grantedTokens_);
     if (resultTimeText)
         resultTimeText->text = tower_rules::ClockText(topTimer ? topTimer->currentTime : 0.0f);

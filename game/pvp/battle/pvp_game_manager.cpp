@@ -196,23 +196,24 @@ bool PvpGameManager::SetUp() {
     currentRound = 1;
     SetText(roundText, pvp_rules::RoundText(1));
     const PlayerInfo* player = PlayerInfo::instance;
-    const std::string myName = player ? player->userNickname : std::string();
-    const std::string otherName =
-        (player && player->pvp_vs_info) ? player->pvp_vs_info->user_nickname : std::string();
+    const std::string myName = player ? player->Record().userNickname : std::string();
+    const std::string otherName = (player && player->Record().pvp_vs_info)
+                                      ? player->Record().pvp_vs_info->user_nickname
+                                      : std::string();
     SetText(playerNameTexts[0], myName);
     SetText(startPlayerNameTexts[0], myName);
     SetText(playerNameTexts[1], otherName);
     SetText(startPlayerNameTexts[1], otherName);
-    const int32_t myTier = pvp_tier::TierOf(player ? player->pvp_point : 0);
-    const int32_t otherTier =
-        pvp_tier::TierOf((player && player->pvp_vs_info) ? player->pvp_vs_info->pvp_point : 0);
+    const int32_t myTier = pvp_tier::TierOf(player ? player->Record().pvp_point : 0);
+    const int32_t otherTier = pvp_tier::TierOf(
+        (player && player->Record().pvp_vs_info) ? player->Record().pvp_vs_info->pvp_point : 0);
     if (myPlayerInfo) myPlayerInfo->myTier = myTier;
     if (otherPlayerInfo) otherPlayerInfo->myTier = otherTier;
     SetTier(playerTierImages[0], myTier);
     SetTier(startPlayerTierImage[0], myTier);
     SetTier(playerTierImages[1], otherTier);
     SetTier(startPlayerTierImage[1], otherTier);
-    if (gameResultPanel) gameResultPanel->SetStartPvpPoint(player ? player->pvp_point : 0, myTier);
+    if (gameResultPanel) gameResultPanel->SetStartPvpPoint(player ? player->Record().pvp_point : 0, myTier);
     return setUpError.empty();
 }
 

@@ -261,7 +261,7 @@ void PvpPlayerAI::Act() {
 
     // 7. The second catch-up, against players rated 1600 or more.
     const PlayerInfo* record = PlayerInfo::instance;
-    if (record && record->pvp_point >= 1600) {
+    if (record && record->Record().pvp_point >= 1600) {
         if (own->GetLevel() < player->GetLevel() && own->GetLevel() <= 4 &&
             player->GetSummonedHeroCnt() - own->GetSummonedHeroCnt() >= 3 &&
             engine::Random::Range(0, 100) <= 49) {

@@ -41,16 +41,17 @@ void PvpPlayerInfo::Build() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (isMyCastle) {
         if (player) {
-            for (const auto& [k, hero] : player->userHeroInfo) {
+            for (const auto& [k, hero] : player->Record().userHeroInfo) {
                 if (k >= 0 && static_cast<size_t>(k) < count) {
                     combatPowers[static_cast<size_t>(k)] = pvp_rules::PlayerCombatPower(hero.hero_combat);
                 }
             }
         }
     } else {
-        const int32_t rating = player ? player->pvp_point : 0;
+        const int32_t rating = player ? player->Record().pvp_point : 0;
         static const std::vector<int32_t> kNone;
-        const PvpVsInfo* vs = (player && player->pvp_vs_info) ? &*player->pvp_vs_info : nullptr;
+        const PvpVsInfo* vs =
+            (player && player->Record().pvp_vs_info) ? &*player->Record().pvp_vs_info : nullptr;
         auto list =
             [vs](const std::optional<std::vector<int32_t>> PvpVsInfo::*field) -> const std::vector<int32_t>& {
             return (vs && (vs->*field)) ? *(vs->*field) : kNone;

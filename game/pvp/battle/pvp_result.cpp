@@ -65,15 +65,15 @@ void PvpGameManager::ExitStage_Server() {
         return;
     }
     int32_t userCombat = 0;
-    for (const auto& [index, hero] : player->userHeroInfo) {
+    for (const auto& [index, hero] : player->Record().userHeroInfo) {
         if (hero.hasHero) userCombat += hero.hero_combat;
     }
     int32_t vsIndex = 0;
     int32_t vsCombat = 0;
-    if (player->pvp_vs_info) {
-        vsIndex = player->pvp_vs_info->user_index;
-        if (player->pvp_vs_info->hero_combat) {
-            for (const int32_t combat : *player->pvp_vs_info->hero_combat) vsCombat += combat;
+    if (player->Record().pvp_vs_info) {
+        vsIndex = player->Record().pvp_vs_info->user_index;
+        if (player->Record().pvp_vs_info->hero_combat) {
+            for (const int32_t combat : *player->Record().pvp_vs_info->hero_combat) vsCombat += combat;
         }
     }
     resultReply.clear();
@@ -107,7 +107,7 @@ engine::Routine PvpGameManager::ResultReplyWatch(int32_t request) {
 
 void PvpGameManager::ExitPvpStage() {
     if (PlayerInfo* player = PlayerInfo::instance) {
-        if (player->pvp_point > 500) player->SetPvpPoint(player->pvp_point - 10);
+        if (player->Record().pvp_point > 500) player->SetPvpPoint(player->Record().pvp_point - 10);
     }
     ExitStage();
 }

@@ -155,18 +155,20 @@ void PvpTutorialGameManager::SaveTutorial() {
     saveReply.clear();
     const int32_t request = ++saveRequests_;
     const engine::Ref<PvpTutorialGameManager> self(this);
-    server->Tutorial_Save(player->userID, kFinishedStep, 0, [self, request](const std::string& code) {
-        if (!self || request != self->saveRequests_) return;
-        self->saveReply = code;
-        if (code == "OK") {
-            if (PlayerInfo* record = PlayerInfo::instance) record->SetTutorialIndex(kFinishedStep);
-            Interactable(self->gameResultExitButton, true);
-            return;
-        }
-        // Not stored: without a way on, the exit would stay unusable for good. The reconnect panel's
-        // retry checks the connection again and repeats the save.
-        self->OfferResend();
-    });
+    server->Tutorial_Save(player->Record().userID, kFinishedStep, 0,
+                          [self, request](const std::string& code) {
+                              if (!self || request != self->saveRequests_) return;
+                              self->saveReply = code;
+                              if (code == "OK") {
+                                  if (PlayerInfo* record = PlayerInfo::instance)
+                                      record->SetTutorialIndex(kFinishedStep);
+                                  Interactable(self->gameResultExitButton, true);
+                                  return;
+                              }
+                              // Not stored: without a way on, the exit would stay unusable for good. The
+                              // reconnect panel's retry checks the connection again and repeats the save.
+                              self->OfferResend();
+                          });
     StartCoroutine(SaveReplyWatch(request));
 }
 

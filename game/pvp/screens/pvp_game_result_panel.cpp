@@ -117,7 +117,7 @@ void PvpGameResultPanel::OnPanel(float playTime, int32_t result) {
         resultSlots[i]->gameObject()->SetActive(true);
     }
     const PlayerInfo* player = PlayerInfo::instance;
-    SetText(userNameText, player ? player->userNickname : std::string());
+    SetText(userNameText, player ? player->Record().userNickname : std::string());
     SetText(playTimeText, pvp_result::PlayTimeText(playTime));
     SetText(ratingText, std::to_string(startUserPvpPoint));
     const pvp_result::RatingChange change = pvp_result::ChangeOf(result, startUserPvpPoint);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -86,8 +87,8 @@ void PvpHeroController::BindBone(std::shared_ptr<const engine::Avatar> avatar, e
         const userHeroInfo* hero = player ? player->Hero(myStatus->heroIdx) : nullptr;
         model = (type - 1) * 2;
         if (hero && hero->hero_weapon >= 1) {
-            const auto it = player->invenItems.find(hero->hero_weapon);
-            if (it != player->invenItems.end()) {
+            const auto it = player->Record().invenItems.find(hero->hero_weapon);
+            if (it != player->Record().invenItems.end()) {
                 const int32_t first = (type - 1) * 2 + 1;  // 1 melee, 3 archer, 5 mage
                 model = it->second.itemIdx == first ? it->second.itemIdx - 1 : first;
                 unique = it->second.itemGrade >= 5;
@@ -718,4 +719,18 @@ void PvpHeroController::UseHeroActive() {
 void PvpHeroController::EndHeroActiveAni() {
     stateTime_ = 0.0f;
     if (myStatus) myStatus->EndHeroActiveAni();
+}
+
+void PvpHeroController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using Self = PvpHeroController;
+    AnimationEvents::Register<Self>("MeleeAttack", &Self::MeleeAttack);
+    AnimationEvents::Register<Self>("MeleeAttack2", &Self::MeleeAttack2);
+    AnimationEvents::Register<Self>("SetRangeAttackPos", &Self::SetRangeAttackPos);
+    AnimationEvents::Register<Self>("RangeAttack", &Self::RangeAttack);
+    AnimationEvents::Register<Self>("SetMagicAttackPos", &Self::SetMagicAttackPos);
+    AnimationEvents::Register<Self>("MagicAttack", &Self::MagicAttack);
+    AnimationEvents::Register<Self>("EndAttack", &Self::EndAttack);
+    AnimationEvents::Register<Self>("UseHeroActive", &Self::UseHeroActive);
+    AnimationEvents::Register<Self>("EndHeroActiveAni", &Self::EndHeroActiveAni);
 }

@@ -30,6 +30,8 @@ class PvpSlashManager;
 // navigation agent and the animation states, and runs the death. Both sides use it.
 class PvpHeroController : public engine::Behaviour {
 public:
+    // Binds the handlers that its clips' events call by name (content calls it at start-up).
+    static void RegisterAnimationEvents();
     // The model's colour-variant applier.
     std::function<void(int32_t)> chromaManager;
     engine::Ref<engine::Animator> myAnimationController;

@@ -11,7 +11,7 @@
 
 void SquareChatLine::Chat_Set_Message(int32_t, const std::string& name, const std::string& text) {
     userName = name;
-    const bool own = PlayerInfo::instance && name == PlayerInfo::instance->userNickname;
+    const bool own = PlayerInfo::instance && name == PlayerInfo::instance->Record().userNickname;
     if (!chat_text) return;
     chat_text->text = std::string(own ? "<color=#FFE388>" : "<color=#BCB2F1>") +
                       engine::Text::EscapeRichText(name) + "</color>  " + engine::Text::EscapeRichText(text);
@@ -21,7 +21,7 @@ void SquareChatLine::Chat_Set_Message(int32_t, const std::string& name, const st
 
 void SquareChatLine::TouchChatLine() {
     if (userName.empty() || !SquareManager::instance) return;
-    if (PlayerInfo::instance && userName == PlayerInfo::instance->userNickname) return;
+    if (PlayerInfo::instance && userName == PlayerInfo::instance->Record().userNickname) return;
     const engine::Vector3 at = squareMyRectTf ? squareMyRectTf->position() : transform()->position();
     SquareManager::instance->OpenSquareChatDetail(engine::Vector2(at.x, at.y), userName);
 }

@@ -49,7 +49,8 @@ void SquareConnectionManager::Connect() {
         if (!room_->InRoom()) room_->JoinRandomRoom();
         return;
     }
-    const std::string nickname = PlayerInfo::instance ? PlayerInfo::instance->userNickname : std::string();
+    const std::string nickname =
+        PlayerInfo::instance ? PlayerInfo::instance->Record().userNickname : std::string();
     room_->Connect(gameVersion, nickname);
 }
 

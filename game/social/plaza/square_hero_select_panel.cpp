@@ -34,7 +34,8 @@ void SquareHeroSelectPanel::Release(const engine::Vector2& screenPoint) {
     SquareManager* manager = squareManager ? squareManager.get() : SquareManager::instance;
     if (!manager || !cam) return;
     const std::string& name = tempHero->userName;
-    if (tempHero->isMine || (PlayerInfo::instance && name == PlayerInfo::instance->userNickname)) return;
+    if (tempHero->isMine || (PlayerInfo::instance && name == PlayerInfo::instance->Record().userNickname))
+        return;
     calcVec = cam->WorldToScreenPoint(tempHero->transform()->position() +
                                       engine::Vector3(0.0f, kPopupHeight, 0.0f));
     manager->OpenSquareChatDetail(engine::Vector2(calcVec.x, calcVec.y), name);

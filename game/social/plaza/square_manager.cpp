@@ -122,16 +122,16 @@ void SquareManager::CreateCharacter() {
     engine::RoomClient* room = Room();
     PlayerInfo* player = PlayerInfo::instance;
     if (!room || !room->InRoom() || !player) return;
-    const userHeroInfo* hero = player->Hero(player->currentHeroIdx);
+    const userHeroInfo* hero = player->Hero(player->Record().currentHeroIdx);
     const int32_t skin = hero ? hero->heroSkin : -1;
-    const std::string path = skin < 0 ? "Square/Hero/" + std::to_string(player->currentHeroIdx)
+    const std::string path = skin < 0 ? "Square/Hero/" + std::to_string(player->Record().currentHeroIdx)
                                       : "Square/HeroSkin/" + std::to_string(skin);
     const engine::Vector3 position = SpawnPoint();
     SquarePlayerController* avatar = MakeAvatar(path, position);
     const engine::RoomPlayer self = room->LocalPlayer();
     avatar->isMine = true;
     avatar->ownerSeat = self.seat;
-    avatar->heroIdx = player->currentHeroIdx;
+    avatar->heroIdx = player->Record().currentHeroIdx;
     avatar->joystick = SquareJoystick::instance;
     avatar->OnAvatarCreated(self.name);
     avatar->_netPos = position;
@@ -144,8 +144,8 @@ void SquareManager::CreateCharacter() {
             room->SendCall("Set_Chroma", engine::RoomTarget::AllBuffered, {chroma->second.chroma_order});
     }
     // The avatar's start: its user index, then its stats.
-    room->SendCall("set_userindex", engine::RoomTarget::AllBuffered, {player->userID});
-    const SquareHeroInfo& info = player->squareHeroInfo;
+    room->SendCall("set_userindex", engine::RoomTarget::AllBuffered, {player->Record().userID});
+    const SquareHeroInfo& info = player->Record().squareHeroInfo;
     room->SendCall("set_stat", engine::RoomTarget::AllBuffered,
                    {plaza_rules::ret_int_arr(info), plaza_rules::ret_float_arr(info),
                     std::vector<int32_t>(info.equipItemType.begin(), info.equipItemType.end()),

@@ -39,7 +39,7 @@ void SquarePlayerController::OnAvatarCreated(const std::string& ownerName) {
     if (!myAnimationController) myAnimationController = GetComponent<engine::Animator>();
     SetUserName(ownerName);
     if (isMine) {
-        if (PlayerInfo::instance) myHeroInfo = PlayerInfo::instance->squareHeroInfo;
+        if (PlayerInfo::instance) myHeroInfo = PlayerInfo::instance->Record().squareHeroInfo;
         SetDust(0.0f);
     } else {
         if (myCollider) myCollider->isTrigger = true;

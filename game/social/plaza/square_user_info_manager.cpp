@@ -45,7 +45,7 @@ int32_t At(const std::optional<std::vector<int32_t>>& values, size_t i) {
 void SquareUserInfoManager::Start() {
     ServerFunctionGameSocial* server = ServerFunctionGameSocial::Running();
     const PlayerInfo* player = PlayerInfo::instance;
-    if (server && player) server->Get_Friend_Index(player->userID, [](const std::string&) {});
+    if (server && player) server->Get_Friend_Index(player->Record().userID, [](const std::string&) {});
 }
 
 void SquareUserInfoManager::Open_Info_Panel_Square(int32_t index) {
@@ -56,8 +56,9 @@ void SquareUserInfoManager::Open_Info_Panel_Square(int32_t index) {
         if (!self) return;
         if (info.msg != "OK") return Notice(TextOf("Lobby_ServerError_Detail"));
         const PlayerInfo* player = PlayerInfo::instance;
-        const bool friendOf = player && std::find(player->friendIds.begin(), player->friendIds.end(),
-                                                  index) != player->friendIds.end();
+        const bool friendOf =
+            player && std::find(player->Record().friendIds.begin(), player->Record().friendIds.end(),
+                                index) != player->Record().friendIds.end();
         self->Init_Slots(info, friendOf);
         if (self->user_info_panel) self->user_info_panel->Open();
     });
@@ -97,7 +98,7 @@ void SquareUserInfoManager::Init_Slots(const UserInfo_Callback& reply, bool frie
     }
 
     // The buttons: none on the own profile, delete for a friend, the request for anyone else.
-    const bool own = player && info.user_index == player->userID;
+    const bool own = player && info.user_index == player->Record().userID;
     SetShown(friend_btn, !own && !isFriend);
     SetShown(delete_btn, !own && isFriend);
 
@@ -137,16 +138,17 @@ void SquareUserInfoManager::Friend_Change_Status(int32_t type) {
     if (!server || !player) return;
     const engine::Ref<SquareUserInfoManager> self(this);
     const int32_t other = user_index;
-    server->Change_Friend_Status(player->userID, other, type, [self, type, other](const std::string& code) {
-        const social_rules::FriendStatusOutcome outcome = social_rules::FriendStatusNotice(code, type);
-        if (*outcome.key) Notice(TextOf(outcome.key));
-        if (code != "OK" || type != 5) return;
-        if (PlayerInfo* record = PlayerInfo::instance) {
-            record->ForgetFriend(other);
-        }
-        if (!self) return;
-        self->isFriend = false;
-        SetShown(self->friend_btn, true);
-        SetShown(self->delete_btn, false);
-    });
+    server->Change_Friend_Status(
+        player->Record().userID, other, type, [self, type, other](const std::string& code) {
+            const social_rules::FriendStatusOutcome outcome = social_rules::FriendStatusNotice(code, type);
+            if (*outcome.key) Notice(TextOf(outcome.key));
+            if (code != "OK" || type != 5) return;
+            if (PlayerInfo* record = PlayerInfo::instance) {
+                record->ForgetFriend(other);
+            }
+            if (!self) return;
+            self->isFriend = false;
+            SetShown(self->friend_btn, true);
+            SetShown(self->delete_btn, false);
+        });
 }

@@ -13,7 +13,7 @@ GameManager* StageManager() {
 }
 
 bool HeroIsRodi() {
-    return PlayerInfo::instance && PlayerInfo::instance->currentHeroIdx == 0;
+    return PlayerInfo::instance && PlayerInfo::instance->Record().currentHeroIdx == 0;
 }
 
 void Resume(BossClearStory story) {

@@ -40,7 +40,7 @@ bool RubyBoxNeedsAdvert() {
 }
 
 int32_t RubyBoxesToday() {
-    return PlayerInfo::instance ? PlayerInfo::instance->ingame_ads_rubybox : 0;
+    return PlayerInfo::instance ? PlayerInfo::instance->Record().ingame_ads_rubybox : 0;
 }
 
 void AllowPause(bool allowed) {
@@ -167,7 +167,8 @@ void RouletteBox::TouchGetButton() {
     if (UIManager::instance) UIManager::instance->UpdateAcquiredUserGoldText();
     if (InGameSaveManager::instance) InGameSaveManager::instance->SaveClearStage();
     const GameManager* game = Game();
-    if (PlayerInfo::instance && PlayerInfo::instance->playerAttackType == 1 && game && game->playerController)
+    if (PlayerInfo::instance && PlayerInfo::instance->Record().playerAttackType == 1 && game &&
+        game->playerController)
         game->playerController->EndJumpAttack();
     const bool advert = AdsManager::instance && AdsManager::instance->Check_Ads_Available();
     if (RubyBoxesToday() > kDailyRubyBoxes - 1 || !advert) {
@@ -256,7 +257,7 @@ engine::Routine RouletteBox::SpinSequence() {
     PlaceCells();
     co_await engine::WaitForSeconds(aniDelay);
     if (Sound()) Sound()->PlayItemOptionChange();
-    const int32_t prize = PlayerInfo::instance ? PlayerInfo::instance->ingameRubyReward : 0;
+    const int32_t prize = PlayerInfo::instance ? PlayerInfo::instance->Record().ingameRubyReward : 0;
     const float wrap = kCellSpacing * static_cast<float>(kCellCount);
     // Moves every cell left; a cell that leaves on the left re-enters on the right with a decoy amount.
     // Answers whether cell 0 jumped.

@@ -86,8 +86,8 @@ void GameManager::PrepareResult() {
     sentGoods_ = tempAcquiredGoods;
     if (PlayerInfo* player = PlayerInfo::instance) {
         PendingRunResult r;
-        r.tutorial = player->tutorial_index == 2;
-        r.user_index = player->userID;
+        r.tutorial = player->Record().tutorial_index == 2;
+        r.user_index = player->Record().userID;
         r.game_type = chapterDifficulty != 0;
         r.chapter = chapterIdx + 1;
         r.stage = chapterStage + 1;
@@ -99,7 +99,7 @@ void GameManager::PrepareResult() {
         r.result_scroll_1 = GetTempAcquiredGoods(chapterInfo.scroll_type_1);
         r.result_scroll_2 = GetTempAcquiredGoods(chapterInfo.scroll_type_2);
         r.result_item = acquiredItem;
-        r.weapon_type = player->playerAttackType;
+        r.weapon_type = player->Record().playerAttackType;
         r.random_seed = randomSeed_Server;
         // An account the backend never gave an index (no sign-in) has nothing to send. The dungeon and
         // survival side stories send no chapter result (their own end sends their story's result), so
@@ -119,7 +119,7 @@ void GameManager::ExitChapter_Server() {
     std::optional<PendingRunResult> pending = PendingRunResult::Find(randomSeed_Server);
     if (!pending) {
         // Not stored (no sign-in): nothing the backend could credit.
-        ApplyResult(RunResultReply{}, player->tutorial_index == 2);
+        ApplyResult(RunResultReply{}, player->Record().tutorial_index == 2);
         return;
     }
     engine::Ref<GameManager> self(this);
@@ -175,7 +175,7 @@ void GameManager::ApplyResult(const RunResultReply& reply, bool tutorial) {
         const ServerFunctionAccount* server = ServerFunctionAccount::instance;
         const bool noSpecial = server && server->serverFlags.size() > 26 && server->serverFlags[26];
         if (!tutorial && !noSpecial) {
-            const auto [granted, daily] = SpecialTokensOf(player->special_token_daily);
+            const auto [granted, daily] = SpecialTokensOf(player->Record().special_token_daily);
             credit.specialTokens = RunCredit::SpecialTokens{granted, daily};
         }
         if (tutorial) {
@@ -230,7 +230,7 @@ void GameManager::CreditResult(const RunResultReply& reply, PlayerInfo& player, 
 
 void GameManager::CountRunProgress(RunCredit& credit, const PlayerInfo& player, bool tutorial) const {
     credit.missions.push_back({MissionCounter::Daily, 1});
-    credit.missions.push_back({MissionCounter::Daily, 11 + player.playerAttackType});
+    credit.missions.push_back({MissionCounter::Daily, 11 + player.Record().playerAttackType});
     credit.missions.push_back({MissionCounter::Weekly, 1});
     const int32_t value = chapterIdx * 100 + chapterStage * 20 + stageCount;
     if (chapterDifficulty == 1 && !tutorial) {
@@ -257,7 +257,7 @@ bool GameManager::CreditRun(const RunResultReply& reply, PlayerInfo& player, Run
         credit.firstItemIndex = reply.item_index_first;
     }
     if (player.CreditRun(credit) || !server) return false;
-    server->Item_Load(player.userID, [](const std::string&) {});
+    server->Item_Load(player.Record().userID, [](const std::string&) {});
     return true;
 }
 

@@ -46,7 +46,7 @@ void HeroConditionMsgManager::UpdateHero() {
 
 void HeroConditionMsgManager::SetUp(bool isUpdate) {
     const PlayerInfo* player = PlayerInfo::instance;
-    heroIdx_ = player ? player->currentHeroIdx : 0;
+    heroIdx_ = player ? player->Record().currentHeroIdx : 0;
     const DataManager* data = DataManager::instance;
     if (data) {
         const userHeroInfo* owned = player ? player->Hero(heroIdx_) : nullptr;

@@ -20,7 +20,7 @@
 void StagePausePanellSlot::InitPassiveSlot() {
     myIdx = -1;
     const PlayerInfo* player = PlayerInfo::instance;
-    if (slotImage) slotImage->sprite = AtlasManager::Find(8, player ? player->currentHeroIdx : 0);
+    if (slotImage) slotImage->sprite = AtlasManager::Find(8, player ? player->Record().currentHeroIdx : 0);
     gameObject()->SetActive(true);
 }
 
@@ -39,7 +39,7 @@ void StagePausePanellSlot::TouchSlot() {
     if (!ui) return;
     if (myIdx == -1) {
         const PlayerInfo* player = PlayerInfo::instance;
-        ui->OnExpalinPanel(1, player ? player->currentHeroIdx : 0);
+        ui->OnExpalinPanel(1, player ? player->Record().currentHeroIdx : 0);
     } else {
         ui->OnExpalinPanel(2, myIdx);
     }
@@ -85,7 +85,7 @@ void StagePausePanel::OpenPanel() {
     if (slotParent) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(slotParent.get());
     if (infoText) {
         if (ServerLoadingManager::instance) {
-            const int32_t id = player ? player->userID : 0;
+            const int32_t id = player ? player->Record().userID : 0;
             infoText->text = engine::Concat(
                 {"v", engine::Application::version(), ".36 ", engine::Application::platformName(), "(",
                  engine::SystemLanguageName(engine::Application::systemLanguage()), ") ",

@@ -737,8 +737,8 @@ void DungeonGameManager::StartSubStoryMiddle() {
 
 bool DungeonGameManager::OwnsRewardSkin() const {
     const PlayerInfo* player = PlayerInfo::instance;
-    return player && kRewardSkin < static_cast<int32_t>(player->my_skin.size()) &&
-           player->my_skin[static_cast<size_t>(kRewardSkin)];
+    return player && kRewardSkin < static_cast<int32_t>(player->Record().my_skin.size()) &&
+           player->Record().my_skin[static_cast<size_t>(kRewardSkin)];
 }
 
 void DungeonGameManager::EndGame(bool _isRuby) {

@@ -56,7 +56,7 @@ float AlphaOf(const engine::Graphic* graphic) {
 }  // namespace
 
 void SubStoryManager::Start() {
-    if (const PlayerInfo* player = PlayerInfo::instance) userNickName = player->userNickname;
+    if (const PlayerInfo* player = PlayerInfo::instance) userNickName = player->Record().userNickname;
     if (voiceAudioSource) voiceAudioSource->SetVolume(engine::PlayerPrefs::GetFloat("VoiceVolume", 1.0f));
 }
 

@@ -2,11 +2,13 @@
 
 #include <recastnavigation/DetourNavMesh.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "engine/core/object.h"
 #include "engine/navigation/nav_mesh_builder.h"
+#include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/navigation/nav_mesh_obstacle_source.h"
 #include "engine/navigation/nav_mesh_surface_source.h"
 #include "tests/engine/navigation/navigation_fixture.h"
@@ -253,6 +255,42 @@ TEST_F(NavigationTest, RepeatedBuildsOfALayoutGiveTheSameMesh) {
     }
 }
 
+// Builds of one arena share its rasterised field: a layout built from the shared field after another
+// layout of the arena is the mesh that a build of its own gives, byte for byte (nothing carved for the
+// first layout stays in the field). The build of its own reads the same triangles with their vertices
+// stored in another order, which is another input to the caches but the same geometry to Recast.
+TEST_F(NavigationTest, LayoutsOfOneArenaBuildAsIfAlone) {
+    // An arena no other test builds, with a box carved out of it at `x`.
+    auto arena = [](float x, bool reversed) {
+        NavMeshBuildInput input;
+        input.AddFloor(Vector3(40.0f, 0.0f, 3.0f), Vector2(9.0f, 14.0f));
+        input.AddBox(Vector3(40.0f, 1.0f, -1.0f), Vector3(2.0f, 2.0f, 0.5f), Quaternion::identity, true);
+        if (reversed) {
+            const auto count = static_cast<int32_t>(input.vertices.size());
+            std::reverse(input.vertices.begin(), input.vertices.end());
+            for (int32_t& index : input.triangles) index = count - 1 - index;
+        }
+        input.AddBox(Vector3(x, 0.5f, 5.0f), Vector3(1.5f, 1.0f, 1.5f), Quaternion::Euler(0.0f, 20.0f, 0.0f),
+                     false);
+        return input;
+    };
+    auto tileOf = [](const NavMeshBuildInput& input) {
+        std::string error;
+        const auto data = engine::NavMeshBuilder::Build(input, {}, &error);
+        EXPECT_TRUE(data) << error;
+        std::vector<unsigned char> bytes;
+        if (!data) return bytes;
+        const dtMeshTile* tile = static_cast<const dtNavMesh*>(data->mesh())->getTile(0);
+        if (tile && tile->data) bytes.assign(tile->data, tile->data + tile->dataSize);
+        return bytes;
+    };
+    const std::vector<unsigned char> left = tileOf(arena(37.5f, false));
+    const std::vector<unsigned char> right = tileOf(arena(42.5f, false));
+    EXPECT_NE(left, right);
+    EXPECT_EQ(right, tileOf(arena(42.5f, true)));
+    EXPECT_EQ(left, tileOf(arena(37.5f, true)));
+}
+
 TEST_F(NavigationTest, AreasAreMaskedAndCosted) {
     // A floor of area 0 with a strip of area 3 across its middle.
     NavMeshBuildInput input;
@@ -339,6 +377,64 @@ TEST_F(SceneBuildTest, BuildsFromTheRoomsSourcesAndRebuildsWhenAsked) {
     ASSERT_TRUE(NavMesh::BuildFromScene());
     EXPECT_TRUE(StraightLineClear());
     EXPECT_FALSE(NavMesh::SamplePosition(Vector3(3.0f, 0.0f, 0.0f), hit, 0.5f, NavMesh::AllAreas));
+}
+
+// A room entered again with a layout built before gets that layout's mesh again, not a new build; any
+// change of what the mesh is built from (a source moved or gone, a carving obstacle, the settings)
+// builds a new one.
+TEST_F(SceneBuildTest, ALayoutBuiltBeforeIsReusedAndAChangedOneIsBuilt) {
+    MakeRoom();
+    ASSERT_TRUE(NavMesh::BuildFromScene()) << NavMesh::lastError();
+    const engine::NavMeshData* blocked = navigation().data();
+    EXPECT_EQ(navigation().layoutBuildCount(), 1);
+
+    block->SetActive(false);
+    ASSERT_TRUE(NavMesh::BuildFromScene());
+    const engine::NavMeshData* open = navigation().data();
+    EXPECT_NE(open, blocked);
+    EXPECT_EQ(navigation().layoutBuildCount(), 2);
+    EXPECT_TRUE(StraightLineClear());
+
+    // The first layout again, with an agent on the way: the first mesh comes back, the agent walks it.
+    NavMeshAgent* agent = SpawnAgent(Vector3(0.0f, 0.0f, -6.0f));
+    ASSERT_TRUE(agent->SetDestination(Vector3(0.0f, 0.0f, 6.0f)));
+    block->SetActive(true);
+    ASSERT_TRUE(NavMesh::BuildFromScene());
+    EXPECT_EQ(navigation().data(), blocked);
+    EXPECT_EQ(navigation().layoutBuildCount(), 2);
+    EXPECT_EQ(navigation().buildCount(), 3);
+    EXPECT_FALSE(StraightLineClear());
+    EXPECT_TRUE(agent->isOnNavMesh());
+    ASSERT_TRUE(RunUntil([&] { return agent->remainingDistance() < 0.01f; }, 900));
+    EXPECT_NEAR(agent->transform()->position().z, 6.0f, 0.05f);
+
+    // A source moved by a centimetre is another layout.
+    block->transform()->SetPosition(Vector3(0.01f, 0.5f, 0.0f));
+    ASSERT_TRUE(NavMesh::BuildFromScene());
+    EXPECT_NE(navigation().data(), blocked);
+    EXPECT_EQ(navigation().layoutBuildCount(), 3);
+    block->transform()->SetPosition(Vector3(0.0f, 0.5f, 0.0f));
+
+    // A carving obstacle standing in the open layout's way is part of what is built.
+    block->SetActive(false);
+    GameObject* carver = GameObject::Create("carver");
+    carver->transform()->SetPosition(Vector3(0.0f, 0.5f, 0.0f));
+    auto* obstacle = carver->AddComponent<engine::NavMeshObstacle>();
+    obstacle->size = Vector3(4.0f, 1.0f, 2.0f);
+    obstacle->carving = true;
+    ASSERT_TRUE(NavMesh::BuildFromScene());
+    EXPECT_NE(navigation().data(), open);
+    EXPECT_EQ(navigation().layoutBuildCount(), 4);
+    EXPECT_FALSE(StraightLineClear());
+    engine::Destroy(carver);
+    StepFrames(2);
+
+    // Other settings over the same sources make another mesh.
+    engine::NavMeshBuildSettings narrow;
+    narrow.agentRadius = 0.3f;
+    ASSERT_TRUE(navigation().Build(navigation().CollectSceneInput(), narrow));
+    EXPECT_NE(navigation().data(), open);
+    EXPECT_EQ(navigation().layoutBuildCount(), 5);
 }
 
 TEST_F(SceneBuildTest, RebuildWithNothingWalkableKeepsTheMeshAndTheAgents) {

@@ -344,5 +344,81 @@ TEST_F(ContactTest, CallbacksMayDestroyAndDisableSafely) {
     EXPECT_EQ(PhysicsWorld::Current().contactCount(), 0);
 }
 
+// Contact handlers declared every way a game class declares them: none at all, one kept protected, one
+// kept private in a subclass, one only inherited from a class between.
+class NoHandlers : public engine::Behaviour {
+public:
+    int32_t updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+};
+
+class EnterNote : public engine::Behaviour {
+public:
+    std::vector<std::string>* log = nullptr;
+    std::string label;
+
+protected:
+    void OnTriggerEnter(Collider& other) override { Note("TriggerEnter", other); }
+    void Note(const char* message, const Collider& other) {
+        if (log)
+            log->push_back(gameObject()->name + " " + label + " " + message + " " + other.gameObject()->name);
+    }
+};
+
+class EnterAndExitNote : public EnterNote {
+private:
+    void OnTriggerExit(Collider& other) override { Note("TriggerExit", other); }
+};
+
+class InheritedNote : public EnterAndExitNote {};
+
+TEST_F(ContactTest, EachClassHandlesTheContactMessagesItOrAClassBetweenOverrides) {
+    using engine::Behaviour;
+    using engine::ContactMessage;
+    const uint8_t enter = engine::ContactMessageBit(ContactMessage::TriggerEnter);
+    const uint8_t enterExit = enter | engine::ContactMessageBit(ContactMessage::TriggerExit);
+    EXPECT_EQ(Behaviour::ContactMessagesOf<NoHandlers>(), 0);
+    EXPECT_EQ(Behaviour::ContactMessagesOf<EnterNote>(), enter);
+    EXPECT_EQ(Behaviour::ContactMessagesOf<EnterAndExitNote>(), enterExit);
+    EXPECT_EQ(Behaviour::ContactMessagesOf<InheritedNote>(), enterExit);
+    EXPECT_EQ(Behaviour::ContactMessagesOf<ContactLog>(), 0x3f);
+
+    // What an added behaviour reports is its own class's set.
+    GameObject* go = Make("probe", Vector3(0, 0, 0));
+    const Behaviour* inherited = go->AddComponent<InheritedNote>();
+    EXPECT_TRUE(inherited->HandlesContact(ContactMessage::TriggerExit));
+    EXPECT_FALSE(inherited->HandlesContact(ContactMessage::TriggerStay));
+    EXPECT_FALSE(inherited->HandlesContact(ContactMessage::CollisionEnter));
+}
+
+TEST_F(ContactTest, HandlersHearTheirMessagesInComponentOrderAmongBehavioursThatHandleNone) {
+    SphereCollider* hero = Sphere("hero", Vector3(0, 0, 0), 0.5f, true);
+    Body(hero, true);
+    GameObject* go = hero->gameObject();
+    auto* quiet = go->AddComponent<NoHandlers>();
+    auto* exits = go->AddComponent<InheritedNote>();
+    exits->log = &log;
+    exits->label = "first";
+    go->AddComponent<NoHandlers>();
+    auto* enters = go->AddComponent<EnterNote>();
+    enters->log = &log;
+    enters->label = "second";
+    Listen(hero);
+    SphereCollider* enemy = Sphere("enemy", Vector3(5, 0, 0), 0.5f);
+    StepFrames(1);
+    EXPECT_TRUE(TakeLog().empty());
+    enemy->transform()->SetPosition(Vector3(0.5f, 0, 0));
+    StepFrames(2);
+    EXPECT_EQ(TakeLog(), (Log{"hero first TriggerEnter enemy", "hero second TriggerEnter enemy",
+                              "hero TriggerEnter enemy", "hero TriggerStay enemy"}));
+    enemy->transform()->SetPosition(Vector3(5, 0, 0));
+    StepFrames(1);
+    EXPECT_EQ(TakeLog(), (Log{"hero first TriggerExit enemy", "hero TriggerExit enemy"}));
+    // The behaviours without handlers kept their other calls.
+    EXPECT_EQ(quiet->updates, 4);
+}
+
 }  // namespace
 }  // namespace physics_test

@@ -61,21 +61,21 @@ TEST_F(AdsTest, WatchAdsIsSentBesideAForegroundRequestInFlight) {
 }
 
 TEST_F(AdsTest, RubyBoxPaysTheAmountUnderItsKey) {
-    PlayerInfoFields(*player).ingameRubyReward = 99;
+    PlayerInfoTestAccess::Edit(*player).ingameRubyReward = 99;
     EXPECT_EQ(Run("/User/Watch_Ads_RubyBox", Json(R"({"msg":"OK","ability_index":30})"), kRubyBox), "OK");
-    EXPECT_EQ(player->ingameRubyReward, 30);
-    EXPECT_EQ(player->userRuby, 130);
+    EXPECT_EQ(player->Record().ingameRubyReward, 30);
+    EXPECT_EQ(player->Record().userRuby, 130);
     EXPECT_EQ(Run("/User/Watch_Ads_RubyBox", Json(R"({"msg":"OVER","ability_index":30})"), kRubyBox), "OVER");
-    EXPECT_EQ(player->userRuby, 130);
+    EXPECT_EQ(player->Record().userRuby, 130);
 }
 
 TEST_F(AdsTest, CooldownDatesLoadOnlyOnOk) {
     EXPECT_EQ(Run("/User/Ads_Time_Load", Failed(kTimesOk), kTimes), "ERROR");
-    EXPECT_EQ(player->ads_time_gold, engine::DateTime());
+    EXPECT_EQ(player->Record().ads_time_gold, engine::DateTime());
     EXPECT_EQ(Run("/User/Ads_Time_Load", Json(kTimesOk), kTimes), "OK");
-    EXPECT_EQ(player->ads_time_gold.Day(), 1);
-    EXPECT_EQ(player->ads_time_ruby.Day(), 2);
-    EXPECT_EQ(player->ads_time_hero.Hour(), 3);
+    EXPECT_EQ(player->Record().ads_time_gold.Day(), 1);
+    EXPECT_EQ(player->Record().ads_time_ruby.Day(), 2);
+    EXPECT_EQ(player->Record().ads_time_hero.Hour(), 3);
     // One date that does not parse leaves all three as they were.
     EXPECT_EQ(
         Run("/User/Ads_Time_Load",
@@ -83,15 +83,15 @@ TEST_F(AdsTest, CooldownDatesLoadOnlyOnOk) {
                 R"({"msg":"OK","ads_time_gold":"2025-01-01 01:00:00","ads_time_ruby":"x","ads_time_hero":"y"})"),
             kTimes),
         "ERROR");
-    EXPECT_EQ(player->ads_time_gold.Year(), 2024);
+    EXPECT_EQ(player->Record().ads_time_gold.Year(), 2024);
 }
 
 TEST_F(AdsTest, DailyFreePackageCreditsRubyScrollsAndOneToken) {
     EXPECT_EQ(Run("/User/Daily_Free_Package", Json(R"({"msg":"OK","byte_parameter":1})"), kPackage), "OK");
-    EXPECT_EQ(player->userRuby, 200);
-    EXPECT_EQ(player->userScrollInfo[0], 40);
-    EXPECT_EQ(player->userHeroTokenInfo[0], 1);
-    EXPECT_TRUE(player->isDailyFreePack);
+    EXPECT_EQ(player->Record().userRuby, 200);
+    EXPECT_EQ(player->Record().userScrollInfo[0], 40);
+    EXPECT_EQ(player->Record().userHeroTokenInfo[0], 1);
+    EXPECT_TRUE(player->Record().isDailyFreePack);
     EXPECT_EQ(calls, std::vector<std::string>{"Package_Confirm_Open_Daily(0,-1,1)"});
 
     const RecordSnapshot before = RecordSnapshot::Of(*player);

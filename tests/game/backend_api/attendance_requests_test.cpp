@@ -54,7 +54,7 @@ TEST_F(AttendanceTest, RepliesGiveTheirListedCodes) {
         {"tax GOT", "/User/Tax_Income_Renewal", Json(R"({"msg":"GOT"})"), kTax, "GOT"},
         {"tax unlisted", "/User/Tax_Income_Renewal", Json(R"({"msg":"NO"})"), kTax, "ERROR"},
     });
-    EXPECT_FALSE(player->isGotTax);
+    EXPECT_FALSE(player->Record().isGotTax);
 }
 
 TEST_F(AttendanceTest, ItemDayAddsTheItemWithTheDaysGrade) {
@@ -72,8 +72,8 @@ TEST_F(AttendanceTest, ItemDayAddsTheItemWithTheDaysGrade) {
                            R"(,"item_index":102,"item_option_1":6,"item_option_2":7})"),
                       AttendItem(c.day)),
                   "OK");
-        ASSERT_EQ(player->invenItems.count(key), 1u);
-        const InvenItem& item = player->invenItems.at(key);
+        ASSERT_EQ(player->Record().invenItems.count(key), 1u);
+        const InvenItem& item = player->Record().invenItems.at(key);
         EXPECT_EQ(item.itemGrade, c.grade);
         EXPECT_EQ(item.itemIdx, 102);
         EXPECT_EQ(item.itemType, 1);
@@ -105,12 +105,12 @@ TEST_F(AttendanceTest, NewYearLoadRecord) {
 
 TEST_F(AttendanceTest, TaxCreditsGoldAndNineScrollKinds) {
     EXPECT_EQ(Run("/User/Tax_Income_Renewal", Json(kTaxOk), kTax), "OK");
-    EXPECT_EQ(player->userGold, 7000);
-    EXPECT_EQ(player->userScrollInfo,
+    EXPECT_EQ(player->Record().userGold, 7000);
+    EXPECT_EQ(player->Record().userScrollInfo,
               (std::vector<int32_t>{11, 12, 13, 14, 15, 16, 17, 18, 19, 10, 10, 10, 10}))
         << "no option scrolls";
-    EXPECT_EQ(player->userTaxRewardCount, (std::vector<int32_t>{2000, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    EXPECT_TRUE(player->isGotTax);
+    EXPECT_EQ(player->Record().userTaxRewardCount, (std::vector<int32_t>{2000, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_TRUE(player->Record().isGotTax);
 }
 
 }  // namespace

@@ -107,23 +107,23 @@ protected:
     }
 
     static void FillPlayer(PlayerInfo& p) {
-        PlayerInfoFields(p).userID = kUser;
-        PlayerInfoFields(p).userLevel = 10;
-        PlayerInfoFields(p).userExp = 0;
-        PlayerInfoFields(p).userEnergy = 30;
-        PlayerInfoFields(p).userGold = 5000;
-        PlayerInfoFields(p).userRuby = 100;
-        PlayerInfoFields(p).clear_ticket = 3;
+        PlayerInfoTestAccess::Edit(p).userID = kUser;
+        PlayerInfoTestAccess::Edit(p).userLevel = 10;
+        PlayerInfoTestAccess::Edit(p).userExp = 0;
+        PlayerInfoTestAccess::Edit(p).userEnergy = 30;
+        PlayerInfoTestAccess::Edit(p).userGold = 5000;
+        PlayerInfoTestAccess::Edit(p).userRuby = 100;
+        PlayerInfoTestAccess::Edit(p).clear_ticket = 3;
         p.FillScrolls(std::vector<int32_t>(13, 10));
-        PlayerInfoFields(p).userHeroTokenInfo.assign(6, 0);
-        PlayerInfoFields(p).userWeeklyMissionInfo.assign(10, 0);
-        PlayerInfoFields(p).userAchieveInfo.assign(14, 0);
-        PlayerInfoFields(p).top_ranking.assign(3, 0);
-        PlayerInfoFields(p).top_floor.assign(3, 0);
+        PlayerInfoTestAccess::Edit(p).userHeroTokenInfo.assign(6, 0);
+        PlayerInfoTestAccess::Edit(p).userWeeklyMissionInfo.assign(10, 0);
+        PlayerInfoTestAccess::Edit(p).userAchieveInfo.assign(14, 0);
+        PlayerInfoTestAccess::Edit(p).top_ranking.assign(3, 0);
+        PlayerInfoTestAccess::Edit(p).top_floor.assign(3, 0);
         for (int32_t h = 0; h < 6; ++h) {
             userHeroInfo hero;
             hero.heroIdx = h;
-            PlayerInfoFields(p).userHeroInfo[h] = hero;
+            PlayerInfoTestAccess::Edit(p).userHeroInfo[h] = hero;
         }
         InvenItem held;
         held.invenIdx = 500;
@@ -237,25 +237,25 @@ struct RecordSnapshot {
     std::vector<int32_t> combat;
 
     static RecordSnapshot Of(const PlayerInfo& p) {
-        RecordSnapshot s{p.userEnergy,
-                         p.userLevel,
-                         p.userExp,
-                         p.clear_ticket,
-                         p.pvp_point,
-                         p.anniversary_token,
-                         p.userGold,
-                         p.userRuby,
-                         p.userScrollInfo,
-                         p.userHeroTokenInfo,
-                         p.userWeeklyMissionInfo,
-                         p.top_ranking,
-                         p.top_floor,
-                         p.anniversary_clear,
-                         p.is_substory_clear,
-                         p.invenItems.size(),
+        RecordSnapshot s{p.Record().userEnergy,
+                         p.Record().userLevel,
+                         p.Record().userExp,
+                         p.Record().clear_ticket,
+                         p.Record().pvp_point,
+                         p.Record().anniversary_token,
+                         p.Record().userGold,
+                         p.Record().userRuby,
+                         p.Record().userScrollInfo,
+                         p.Record().userHeroTokenInfo,
+                         p.Record().userWeeklyMissionInfo,
+                         p.Record().top_ranking,
+                         p.Record().top_floor,
+                         p.Record().anniversary_clear,
+                         p.Record().is_substory_clear,
+                         p.Record().invenItems.size(),
                          {},
                          {}};
-        for (const auto& [h, hero] : p.userHeroInfo) {
+        for (const auto& [h, hero] : p.Record().userHeroInfo) {
             s.owned.push_back(hero.hasHero);
             s.combat.push_back(hero.hero_combat);
         }

@@ -101,22 +101,22 @@ TEST_F(BoxTest, RepliesGiveTheirListedCodes) {
 }
 
 TEST_F(BoxTest, SingleHeroDrawOfAnOwnedHeroGivesTokens) {
-    PlayerInfoFields(*player).userWeeklyMissionInfo[8] = 2;
+    PlayerInfoTestAccess::Edit(*player).userWeeklyMissionInfo[8] = 2;
     const BoxDrawReply drawn =
         Draw("/User/Buy_Box_Hero_New_2", Json(R"({"msg":"SAME","hero_index":2,"hero_token":3})"), kHeroDraw);
     EXPECT_EQ(drawn.msg, "OK");
-    EXPECT_EQ(player->userHeroTokenInfo[1], 3);
+    EXPECT_EQ(player->Record().userHeroTokenInfo[1], 3);
     EXPECT_EQ(drawn.buyHeroTokenCount, 3);
     EXPECT_EQ(drawn.buyBoxIdx, 2);
-    EXPECT_EQ(player->userWeeklyMissionInfo[8], 3);
+    EXPECT_EQ(player->Record().userWeeklyMissionInfo[8], 3);
     EXPECT_EQ(calls, (std::vector<std::string>{"UpdateHeroTokenSlot(1)", "CanRewardWeeklyMission"}));
 
     calls.clear();
     EXPECT_EQ(
         Run("/User/Buy_Box_Hero_Ads_New_2", Json(R"({"msg":"OK","hero_index":2,"hero_token":5})"), kHeroAds),
         "OK");
-    EXPECT_EQ(player->userHeroTokenInfo[1], 8);
-    EXPECT_EQ(player->userWeeklyMissionInfo[8], 3) << "the advertisement draw counts no mission";
+    EXPECT_EQ(player->Record().userHeroTokenInfo[1], 8);
+    EXPECT_EQ(player->Record().userWeeklyMissionInfo[8], 3) << "the advertisement draw counts no mission";
     EXPECT_EQ(calls, std::vector<std::string>{"UpdateHeroTokenSlot(1)"});
 }
 
@@ -131,12 +131,12 @@ TEST_F(BoxTest, SingleHeroDrawOfANewHeroByGrade) {
                           Case{4, 1000, "Chat_Hero_Legend(3)"}, Case{5, 77, ""}}) {
         SCOPED_TRACE(c.heroNumber);
         calls.clear();
-        PlayerInfoFields(*player).userHeroInfo[c.heroNumber - 1].hero_combat = 77;
+        PlayerInfoTestAccess::Edit(*player).userHeroInfo[c.heroNumber - 1].hero_combat = 77;
         const BoxDrawReply drawn =
             Draw("/User/Buy_Box_Hero_New_2",
                  Json(R"({"msg":"HERO","hero_index":)" + std::to_string(c.heroNumber) + "}"), kHeroDraw);
         EXPECT_EQ(drawn.msg, "HERO");
-        const userHeroInfo& hero = PlayerInfoFields(*player).userHeroInfo[c.heroNumber - 1];
+        const userHeroInfo& hero = PlayerInfoTestAccess::Edit(*player).userHeroInfo[c.heroNumber - 1];
         EXPECT_TRUE(hero.hasHero);
         EXPECT_EQ(hero.heroIdx, c.heroNumber - 1);
         EXPECT_EQ(hero.hero_combat, c.combat);
@@ -145,11 +145,11 @@ TEST_F(BoxTest, SingleHeroDrawOfANewHeroByGrade) {
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "UpdateNewHeroCount(1)"), 1);
         EXPECT_EQ(std::count(calls.begin(), calls.end(), std::string(c.chat)), *c.chat ? 1 : 0);
     }
-    EXPECT_EQ(player->userWeeklyMissionInfo[8], 5);
+    EXPECT_EQ(player->Record().userWeeklyMissionInfo[8], 5);
 }
 
 TEST_F(BoxTest, TenHeroDrawFillsTheRecordsAndSetsTheWeeklyCounter) {
-    PlayerInfoFields(*player).userWeeklyMissionInfo[8] = 14;
+    PlayerInfoTestAccess::Edit(*player).userWeeklyMissionInfo[8] = 14;
     const BoxDrawReply drawn =
         Draw("/User/Buy_Box_Hero_10_New_2",
              Json(R"({"msg":"HERO","hero_index":[4,2,2],"hero_token":[0,5,1]})"), kHero10Draw);
@@ -158,11 +158,11 @@ TEST_F(BoxTest, TenHeroDrawFillsTheRecordsAndSetsTheWeeklyCounter) {
     EXPECT_EQ(drawn.boxhero10_output.at(0).hero_index, 4);
     EXPECT_EQ(drawn.boxhero10_output.at(0).hero_grade, 6);
     EXPECT_EQ(drawn.boxhero10_output.at(1).hero_token, 5);
-    EXPECT_TRUE(PlayerInfoFields(*player).userHeroInfo[3].hasHero);
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[3].hero_combat, 1000);
-    EXPECT_FALSE(PlayerInfoFields(*player).userHeroInfo[1].hasHero) << "tokens are not a new hero";
-    EXPECT_EQ(player->userHeroTokenInfo[1], 6);
-    EXPECT_EQ(player->userWeeklyMissionInfo[8], 10);
+    EXPECT_TRUE(PlayerInfoTestAccess::Edit(*player).userHeroInfo[3].hasHero);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[3].hero_combat, 1000);
+    EXPECT_FALSE(PlayerInfoTestAccess::Edit(*player).userHeroInfo[1].hasHero) << "tokens are not a new hero";
+    EXPECT_EQ(player->Record().userHeroTokenInfo[1], 6);
+    EXPECT_EQ(player->Record().userWeeklyMissionInfo[8], 10);
     EXPECT_EQ(calls,
               (std::vector<std::string>{"UpdateNewHeroCount(1)", "Chat_Hero_Legend(3)", "CanRewardAchieve",
                                         "InitUserHeroToken", "CanRewardWeeklyMission"}));
@@ -195,8 +195,8 @@ TEST_F(BoxTest, SingleItemBoxGradeAndOptionRules) {
                       R"(,"item_option_1":11,"item_option_2":22})"),
                  kItemDraw);
         EXPECT_EQ(drawn.msg, "OK");
-        ASSERT_EQ(player->invenItems.count(key), 1u);
-        const InvenItem& item = player->invenItems.at(key);
+        ASSERT_EQ(player->Record().invenItems.count(key), 1u);
+        const InvenItem& item = player->Record().invenItems.at(key);
         EXPECT_EQ(item.itemGrade, c.grade);
         EXPECT_EQ(item.randomOption, c.options);
         EXPECT_EQ(item.itemType, 4);
@@ -225,15 +225,16 @@ TEST_F(BoxTest, TenItemBoxGradeAndOptionRules) {
     for (const Expect& e : {Expect{901, 0, {11, 0, 0}}, Expect{902, 2, {12, 22, 0}},
                             Expect{903, 2, {13, 23, 0}}, Expect{904, 3, {14, 24, 0}}}) {
         SCOPED_TRACE(e.key);
-        ASSERT_EQ(player->invenItems.count(e.key), 1u);
-        EXPECT_EQ(player->invenItems.at(e.key).itemGrade, e.grade);
-        EXPECT_EQ(player->invenItems.at(e.key).randomOption, e.options);
+        ASSERT_EQ(player->Record().invenItems.count(e.key), 1u);
+        EXPECT_EQ(player->Record().invenItems.at(e.key).itemGrade, e.grade);
+        EXPECT_EQ(player->Record().invenItems.at(e.key).randomOption, e.options);
     }
     ASSERT_EQ(drawn.box10_output.size(), 4u);
     EXPECT_EQ(drawn.box10_output.at(1).item_index, 102);
     EXPECT_EQ(drawn.box10_output.at(1).item_grade, 2);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "UpdateNewItemCount(1)"), 4);
-    EXPECT_EQ(player->userWeeklyMissionInfo[8], 0) << "an item box counts only the missions its charge names";
+    EXPECT_EQ(player->Record().userWeeklyMissionInfo[8], 0)
+        << "an item box counts only the missions its charge names";
 }
 
 TEST_F(BoxTest, DrawsThatDoNotFitChangeNothing) {
@@ -298,7 +299,7 @@ TEST_F(BoxTest, APurchaseIsCreditedWithItsPriceAndCountsInOneStep) {
         charge.missions.push_back({MissionCounter::Weekly, 7, 3, true});
         return charge;
     };
-    const int64_t ruby = player->userRuby;
+    const int64_t ruby = player->Record().userRuby;
     const std::vector<Case> cases = {
         {"item box for rubies", "/User/Buy_Box_Item",
          R"({"msg":"OK","user_item_index":951,"item_index":101,"item_grade":1})",
@@ -316,21 +317,21 @@ TEST_F(BoxTest, APurchaseIsCreditedWithItsPriceAndCountsInOneStep) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PlayerInfoFields fields(*player);
+        PlayerRecord& fields = PlayerInfoTestAccess::Edit(*player);
         fields.userRuby = ruby;
         fields.goldKeyCount = 1;
         fields.summonCard = 3;
         fields.userWeeklyMissionInfo[7] = 0;
         fields.userHeroTokenInfo[1] = 0;
-        const size_t itemsBefore = player->invenItems.size();
+        const size_t itemsBefore = player->Record().invenItems.size();
         const BoxDrawReply drawn = Draw(c.path, Json(c.body), c.send);
         EXPECT_EQ(drawn.msg, "OK");
-        EXPECT_EQ(player->userRuby, c.ruby);
-        EXPECT_EQ(player->goldKeyCount, c.goldKeys);
-        EXPECT_EQ(player->summonCard, c.summonCards);
-        EXPECT_EQ(player->userWeeklyMissionInfo[7], c.weekly7);
-        EXPECT_EQ(player->invenItems.size(), itemsBefore + static_cast<size_t>(c.items));
-        EXPECT_EQ(player->userHeroTokenInfo[1], c.heroTokens);
+        EXPECT_EQ(player->Record().userRuby, c.ruby);
+        EXPECT_EQ(player->Record().goldKeyCount, c.goldKeys);
+        EXPECT_EQ(player->Record().summonCard, c.summonCards);
+        EXPECT_EQ(player->Record().userWeeklyMissionInfo[7], c.weekly7);
+        EXPECT_EQ(player->Record().invenItems.size(), itemsBefore + static_cast<size_t>(c.items));
+        EXPECT_EQ(player->Record().userHeroTokenInfo[1], c.heroTokens);
     }
 }
 

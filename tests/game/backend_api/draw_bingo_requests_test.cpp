@@ -89,22 +89,22 @@ TEST_F(DrawBingoTest, RawRepliesGiveTheirCodes) {
 }
 
 TEST_F(DrawBingoTest, EnergyGiftReplacesEnergyAndMarksItTaken) {
-    PlayerInfoFields(*player).userEnergy = 12;
+    PlayerInfoTestAccess::Edit(*player).userEnergy = 12;
     EXPECT_EQ(CodeOf("/Event/Event_Energy", Json(R"({"msg":"OK","my_energy":45})"),
                      [&](auto cb) { game->Event_Energy_Get(kUser, cb); }),
               "OK");
-    EXPECT_EQ(player->userEnergy, 45);
-    EXPECT_TRUE(player->isGotEnergy);
+    EXPECT_EQ(player->Record().userEnergy, 45);
+    EXPECT_TRUE(player->Record().isGotEnergy);
     EXPECT_EQ(calls, (std::vector<std::string>{"UpdateEnergyUI"}));
-    PlayerInfoFields(*player).isGotEnergy = false;
+    PlayerInfoTestAccess::Edit(*player).isGotEnergy = false;
     calls.clear();
     for (const char* body : {R"({"msg":"NO","my_energy":1})", R"({"msg":"OK"})"}) {
         EXPECT_EQ(
             CodeOf("/Event/Event_Energy", Json(body), [&](auto cb) { game->Event_Energy_Get(kUser, cb); }),
             "ERROR");
     }
-    EXPECT_EQ(player->userEnergy, 45);
-    EXPECT_FALSE(player->isGotEnergy);
+    EXPECT_EQ(player->Record().userEnergy, 45);
+    EXPECT_FALSE(player->Record().isGotEnergy);
     EXPECT_TRUE(calls.empty());
 }
 

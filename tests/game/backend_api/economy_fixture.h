@@ -39,13 +39,13 @@ protected:
                             "," + std::to_string(t) + ")");
         });
         screenHooks.Set(RecordScreenHooks::startAdTimer, [this] { calls.push_back("StartAdTimer"); });
-        PlayerInfoFields(*player).userAbilityLevelInfo.assign(9, 1);
-        PlayerInfoFields(*player).userDiamond = 100;
-        PlayerInfoFields(*player).goldKeyCount = 1;
-        PlayerInfoFields(*player).rubyKeyCount = 2;
-        PlayerInfoFields(*player).summonCard = 3;
-        PlayerInfoFields(*player).userMysticCube = 4;
-        PlayerInfoFields(*player).userRaidToken = 5;
+        PlayerInfoTestAccess::Edit(*player).userAbilityLevelInfo.assign(9, 1);
+        PlayerInfoTestAccess::Edit(*player).userDiamond = 100;
+        PlayerInfoTestAccess::Edit(*player).goldKeyCount = 1;
+        PlayerInfoTestAccess::Edit(*player).rubyKeyCount = 2;
+        PlayerInfoTestAccess::Edit(*player).summonCard = 3;
+        PlayerInfoTestAccess::Edit(*player).userMysticCube = 4;
+        PlayerInfoTestAccess::Edit(*player).userRaidToken = 5;
     }
 
     // Sends a request with a code callback against a standing reply; the single code it reported.

@@ -103,24 +103,24 @@ TEST_F(EconomyTest, MalformedEconomyRepliesFailAndChangeNothing) {
         {"weekly reward without parameter", "/User/Reward_Weekly", R"({"msg":"OK"})", weekly},
         {"talents not an array", "/User/Upgrade_Ability_Multi", R"({"msg":"OK","ability_index":3})", multi},
     };
-    PlayerInfoFields(*player).userMail[1] = Mail{};
+    PlayerInfoTestAccess::Edit(*player).userMail[1] = Mail{};
     game->newRandomOptionIdx = 42;
     game->refundGold = 42;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         calls.clear();
         const RecordSnapshot before = RecordSnapshot::Of(*player);
-        const size_t mails = player->userMail.size();
-        const engine::DateTime adsGold = player->ads_time_gold;
-        const std::vector<int32_t> talents = player->userAbilityLevelInfo;
+        const size_t mails = player->Record().userMail.size();
+        const engine::DateTime adsGold = player->Record().ads_time_gold;
+        const std::vector<int32_t> talents = player->Record().userAbilityLevelInfo;
         EXPECT_EQ(Run(c.path, Json(c.body), c.send), "ERROR");
         EXPECT_EQ(RecordSnapshot::Of(*player), before);
-        EXPECT_EQ(player->userMail.size(), mails);
-        EXPECT_FALSE(PlayerInfoFields(*player).userMail[1].isGet);
-        EXPECT_EQ(player->ads_time_gold, adsGold);
-        EXPECT_EQ(player->userAbilityLevelInfo, talents);
-        EXPECT_FALSE(player->isGotTax);
-        EXPECT_FALSE(player->isDailyFreePack);
+        EXPECT_EQ(player->Record().userMail.size(), mails);
+        EXPECT_FALSE(PlayerInfoTestAccess::Edit(*player).userMail[1].isGet);
+        EXPECT_EQ(player->Record().ads_time_gold, adsGold);
+        EXPECT_EQ(player->Record().userAbilityLevelInfo, talents);
+        EXPECT_FALSE(player->Record().isGotTax);
+        EXPECT_FALSE(player->Record().isDailyFreePack);
         EXPECT_TRUE(calls.empty());
         EXPECT_EQ(game->newRandomOptionIdx, 42);
         EXPECT_EQ(game->refundGold, 42);
@@ -129,7 +129,7 @@ TEST_F(EconomyTest, MalformedEconomyRepliesFailAndChangeNothing) {
 
 TEST_F(EconomyTest, AnUnfilledRecordFailsInsteadOfWritingOutOfRange) {
     PlayerInfoTestAccess::Scrolls(*player).clear();
-    PlayerInfoFields(*player).userHeroTokenInfo.clear();
+    PlayerInfoTestAccess::Edit(*player).userHeroTokenInfo.clear();
     const RecordSnapshot before = RecordSnapshot::Of(*player);
     EXPECT_EQ(
         Run("/User/Mail_Get",
@@ -146,7 +146,7 @@ TEST_F(EconomyTest, AnUnfilledRecordFailsInsteadOfWritingOutOfRange) {
                   [](auto& g, auto cb) { g.Reward_Weekly(kUser, 3, cb); }),
               "ERROR");
     EXPECT_EQ(RecordSnapshot::Of(*player), before);
-    EXPECT_EQ(player->userDiamond, 100);
+    EXPECT_EQ(player->Record().userDiamond, 100);
 }
 
 }  // namespace

@@ -20,24 +20,24 @@ struct EventState {
     std::vector<int32_t> towerUsers, raidUsers, pvpUsers;
 
     static EventState Of(const PlayerInfo& p, const ServerFunctionGame& g, const DataManager& d) {
-        EventState s{p.special_token,
-                     p.userDiamond,
-                     p.userMysticCube_pity,
-                     p.goldKeyCount,
-                     p.rubyKeyCount,
-                     p.userRaidToken,
-                     p.summonCard,
-                     p.seasonPass_Level,
+        EventState s{p.Record().special_token,
+                     p.Record().userDiamond,
+                     p.Record().userMysticCube_pity,
+                     p.Record().goldKeyCount,
+                     p.Record().rubyKeyCount,
+                     p.Record().userRaidToken,
+                     p.Record().summonCard,
+                     p.Record().seasonPass_Level,
                      g.event_box_item_index,
                      g.raid_shop_token,
-                     p.special_shop_flags,
-                     p.my_chroma,
-                     p.seasonPass_Normal,
-                     p.mystic_reward_bit,
-                     p.mystic_mission,
-                     p.friendIds,
-                     p.lobby_highlight_golden,
-                     p.isGotEnergy,
+                     p.Record().special_shop_flags,
+                     p.Record().my_chroma,
+                     p.Record().seasonPass_Normal,
+                     p.Record().mystic_reward_bit,
+                     p.Record().mystic_mission,
+                     p.Record().friendIds,
+                     p.Record().lobby_highlight_golden,
+                     p.Record().isGotEnergy,
                      d.seasonPassInfo.size(),
                      {},
                      {},
@@ -49,8 +49,8 @@ struct EventState {
             for (const auto& row : grid) s.raidUsers.push_back(row.user_index);
         }
         for (const auto& row : g.Ranking_PVP_Arr) s.pvpUsers.push_back(row.user_index);
-        s.raidUsers.push_back(p.my_ranking_raid[0] ? p.my_ranking_raid[0]->raid_point : -1);
-        s.towerUsers.push_back(p.my_ranking[0] ? p.my_ranking[0]->ranking : -1);
+        s.raidUsers.push_back(p.Record().my_ranking_raid[0] ? p.Record().my_ranking_raid[0]->raid_point : -1);
+        s.towerUsers.push_back(p.Record().my_ranking[0] ? p.Record().my_ranking[0]->ranking : -1);
         return s;
     }
     bool operator==(const EventState&) const = default;
@@ -59,11 +59,11 @@ struct EventState {
 class EventRobustnessTest : public GameApiTest {
 protected:
     EventRobustnessTest() {
-        PlayerInfoFields(*player).special_shop_flags.assign(31, false);
-        PlayerInfoFields(*player).my_chroma.assign(70, false);
-        PlayerInfoFields(*player).special_token = 900;
-        PlayerInfoFields(*player).userRaidToken = 900;
-        PlayerInfoFields(*player).friendIds = {3};
+        PlayerInfoTestAccess::Edit(*player).special_shop_flags.assign(31, false);
+        PlayerInfoTestAccess::Edit(*player).my_chroma.assign(70, false);
+        PlayerInfoTestAccess::Edit(*player).special_token = 900;
+        PlayerInfoTestAccess::Edit(*player).userRaidToken = 900;
+        PlayerInfoTestAccess::Edit(*player).friendIds = {3};
         for (int32_t key = 0; key < 90; ++key) data->seasonPassInfo[key] = SeasonPassInfo{key + 1, 12, 1};
         RecordEventHooks(screenHooks, calls);
     }

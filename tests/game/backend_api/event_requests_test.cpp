@@ -214,16 +214,16 @@ TEST_F(GameApiTest, EventResultsLeaveTheRecordToTheRunsCreditAndNameTheEliteFirs
 constexpr const char* kSweepBase = R"("reward_gold":700,"reward_exp":50,"energy":)";
 
 TEST_F(GameApiTest, GoldSweepCreditsGoldExpEnergyAndTicket) {
-    PlayerInfoFields(*player).userEnergy = 25;
+    PlayerInfoTestAccess::Edit(*player).userEnergy = 25;
     EXPECT_EQ(CodeOf("/User/Game_Clear_Ticket_Event_Gold",
                      Json(std::string(R"({"msg":"LV",)") + kSweepBase + "15}"),
                      [&](auto cb) { game->Game_Clear_Ticket_Event_Gold(3, cb); }),
               "LV");
-    EXPECT_EQ(player->userGold, 5700);
-    EXPECT_EQ(player->userExp, 50);
-    EXPECT_EQ(player->userEnergy, 15);
-    EXPECT_EQ(player->clear_ticket, 2);
-    EXPECT_EQ(player->userScrollInfo, std::vector<int32_t>(13, 10));
+    EXPECT_EQ(player->Record().userGold, 5700);
+    EXPECT_EQ(player->Record().userExp, 50);
+    EXPECT_EQ(player->Record().userEnergy, 15);
+    EXPECT_EQ(player->Record().clear_ticket, 2);
+    EXPECT_EQ(player->Record().userScrollInfo, std::vector<int32_t>(13, 10));
     EXPECT_EQ(calls, (std::vector<std::string>{"UpdateEnergyUI", "StartEnergyTimer",
                                                "UpdateScrollSlotSpecial(15)"}));
 }
@@ -248,9 +248,9 @@ TEST_F(GameApiTest, ScrollSweepAddsTheRequestedCountsToKindsOneToEight) {
                          game->Game_Clear_Ticket_Event_Upgrade({1, 1, 2, 3, 4, 5, 6, 7, 8}, cb);
                      }),
               "OK");
-    EXPECT_EQ(player->userScrollInfo[0], 10);
-    for (int32_t k = 1; k <= 8; ++k) EXPECT_EQ(player->userScrollInfo[k], 10 + k) << k;
-    EXPECT_EQ(player->userScrollInfo[9], 10);
+    EXPECT_EQ(player->Record().userScrollInfo[0], 10);
+    for (int32_t k = 1; k <= 8; ++k) EXPECT_EQ(player->Record().userScrollInfo[k], 10 + k) << k;
+    EXPECT_EQ(player->Record().userScrollInfo[9], 10);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "InitUserScroll"), 1);
 }
 
@@ -266,11 +266,11 @@ TEST_F(GameApiTest, EliteSweepCreditsHeroScrollsAndItemsButFillsOnlyItemsAndMsg)
     EXPECT_EQ(records[0].reward_gold, 0);
     EXPECT_EQ(records[0].reward_scroll_hero, 0);
     EXPECT_EQ(records[0].reward_item_index, std::vector<int32_t>{405});
-    EXPECT_EQ(player->userGold, 5700);
-    EXPECT_EQ(player->userScrollInfo[0], 16);
-    EXPECT_EQ(player->clear_ticket, 2);
-    ASSERT_EQ(player->invenItems.count(950), 1u);
-    EXPECT_EQ(player->invenItems.at(950).itemType, 4);
+    EXPECT_EQ(player->Record().userGold, 5700);
+    EXPECT_EQ(player->Record().userScrollInfo[0], 16);
+    EXPECT_EQ(player->Record().clear_ticket, 2);
+    ASSERT_EQ(player->Record().invenItems.count(950), 1u);
+    EXPECT_EQ(player->Record().invenItems.at(950).itemType, 4);
 }
 
 }  // namespace

@@ -11,9 +11,9 @@ namespace {
 class GoldenCarriageTest : public GameApiTest {
 protected:
     GoldenCarriageTest() {
-        PlayerInfoFields(*player).userRuby = 20000;
-        PlayerInfoFields(*player).goldKeyCount = 1;
-        PlayerInfoFields(*player).lobby_highlight_golden = true;
+        PlayerInfoTestAccess::Edit(*player).userRuby = 20000;
+        PlayerInfoTestAccess::Edit(*player).goldKeyCount = 1;
+        PlayerInfoTestAccess::Edit(*player).lobby_highlight_golden = true;
         RecordEventHooks(screenHooks, calls);
     }
     std::string Buy(int32_t slot, int32_t item, const std::string& body) {
@@ -77,14 +77,14 @@ TEST_F(GoldenCarriageTest, BuyingASlotTakesItsPriceAndAddsTheItem) {
          {Case{0, 900, 10000, 4}, Case{2, 901, 3000, 3}, Case{1, 902, 3000, 3}, Case{5, 903, 0, 0}}) {
         SCOPED_TRACE(c.slot);
         calls.clear();
-        const int64_t ruby = player->userRuby;
+        const int64_t ruby = player->Record().userRuby;
         EXPECT_EQ(Buy(c.slot, 405,
                       R"({"msg":"OK","item_user_index":)" + std::to_string(c.key) +
                           R"(,"item_option_1":11,"item_option_2":12})"),
                   "OK");
-        EXPECT_EQ(ruby - player->userRuby, c.price);
-        ASSERT_EQ(player->invenItems.count(c.key), 1u);
-        const InvenItem& item = player->invenItems.at(c.key);
+        EXPECT_EQ(ruby - player->Record().userRuby, c.price);
+        ASSERT_EQ(player->Record().invenItems.count(c.key), 1u);
+        const InvenItem& item = player->Record().invenItems.at(c.key);
         EXPECT_EQ(item.itemIdx, 405);
         EXPECT_EQ(item.itemType, 4);
         EXPECT_EQ(item.itemGrade, c.grade);
@@ -107,19 +107,19 @@ TEST_F(GoldenCarriageTest, DailyPackGrantsGoodsAndRefreshes) {
     EXPECT_EQ(CodeOf("/User/Golden_Carriage_Daily_Ads", Raw("OK"),
                      [&](auto cb) { game->Golden_Carriage_Daily_Ads(cb); }),
               "OK");
-    EXPECT_EQ(player->goldKeyCount, 4);
-    EXPECT_EQ(player->userRuby, 20300);
-    EXPECT_EQ(player->userScrollInfo[12], 11);
-    EXPECT_FALSE(player->lobby_highlight_golden);
+    EXPECT_EQ(player->Record().goldKeyCount, 4);
+    EXPECT_EQ(player->Record().userRuby, 20300);
+    EXPECT_EQ(player->Record().userScrollInfo[12], 11);
+    EXPECT_FALSE(player->Record().lobby_highlight_golden);
     EXPECT_EQ(calls, (std::vector<std::string>{"After_Daily_Ads_Pack", "InitShopBox", "InitUserScroll"}));
 
-    PlayerInfoFields(*player).lobby_highlight_golden = true;
+    PlayerInfoTestAccess::Edit(*player).lobby_highlight_golden = true;
     calls.clear();
     EXPECT_EQ(CodeOf("/User/Golden_Carriage_Daily_Package", Raw("OK"),
                      [&](auto cb) { game->Golden_Carriage_Daily_Package(kUser, cb); }),
               "OK");
-    EXPECT_EQ(player->goldKeyCount, 7);
-    EXPECT_TRUE(player->lobby_highlight_golden) << "the package leaves the highlight";
+    EXPECT_EQ(player->Record().goldKeyCount, 7);
+    EXPECT_TRUE(player->Record().lobby_highlight_golden) << "the package leaves the highlight";
     EXPECT_EQ(calls, (std::vector<std::string>{"InitShopBox", "InitUserScroll"}));
 
     const RecordSnapshot before = RecordSnapshot::Of(*player);
@@ -136,8 +136,8 @@ TEST_F(GoldenCarriageTest, DailyPackGrantsGoodsAndRefreshes) {
                      [&](auto cb) { game->Golden_Carriage_Daily_Ads(cb); }),
               "ERROR");
     EXPECT_EQ(RecordSnapshot::Of(*player), shorter);
-    EXPECT_EQ(player->goldKeyCount, 7);
-    EXPECT_TRUE(player->lobby_highlight_golden);
+    EXPECT_EQ(player->Record().goldKeyCount, 7);
+    EXPECT_TRUE(player->Record().lobby_highlight_golden);
     EXPECT_TRUE(calls.empty());
     (void)before;
 }

@@ -67,23 +67,24 @@ TEST_F(GrowthTest, RepliesGiveTheirListedCodes) {
 TEST_F(GrowthTest, TalentUpgrades) {
     EXPECT_EQ(Run("/User/Upgrade_Ability", Json(R"({"msg":"OK","ability_index":4})"), kAbility), "OK");
     EXPECT_EQ(game->selectedAbilityIdx, 4);
-    EXPECT_EQ(player->userAbilityLevelInfo, std::vector<int32_t>(9, 1)) << "the screen raises the level";
+    EXPECT_EQ(player->Record().userAbilityLevelInfo, std::vector<int32_t>(9, 1))
+        << "the screen raises the level";
 
     EXPECT_EQ(Run("/User/Upgrade_Ability_Multi", Json(R"({"msg":"OK","ability_index":[3,1,3]})"), kMulti),
               "OK");
-    EXPECT_EQ(player->userAbilityLevelInfo, (std::vector<int32_t>{2, 1, 3, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(player->Record().userAbilityLevelInfo, (std::vector<int32_t>{2, 1, 3, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(calls, std::vector<std::string>{"Set_Ability_Info"});
 
     calls.clear();
     EXPECT_EQ(Run("/User/Upgrade_Ability_Multi", Json(R"({"msg":"MAX","ability_index":[3]})"), kMulti),
               "MAX");
-    EXPECT_EQ(player->userAbilityLevelInfo[2], 3);
+    EXPECT_EQ(player->Record().userAbilityLevelInfo[2], 3);
     // A talent number outside the nine does not fit: nothing is raised, not even the valid entries.
     EXPECT_EQ(Run("/User/Upgrade_Ability_Multi", Json(R"({"msg":"OK","ability_index":[1,10]})"), kMulti),
               "ERROR");
     EXPECT_EQ(Run("/User/Upgrade_Ability_Multi", Json(R"({"msg":"OK","ability_index":[0]})"), kMulti),
               "ERROR");
-    EXPECT_EQ(player->userAbilityLevelInfo[0], 2);
+    EXPECT_EQ(player->Record().userAbilityLevelInfo[0], 2);
     EXPECT_TRUE(calls.empty());
 }
 
@@ -98,7 +99,7 @@ TEST_F(GrowthTest, HeroUnlockAnnouncesGradesFiveAndSix) {
         calls.clear();
         EXPECT_EQ(Run("/User/Combine_Hero", Json(R"({"msg":"OK"})"), CombineHero(c.number)), "OK");
         EXPECT_EQ(calls, c.calls);
-        EXPECT_FALSE(PlayerInfoFields(*player).userHeroInfo[1].hasHero)
+        EXPECT_FALSE(PlayerInfoTestAccess::Edit(*player).userHeroInfo[1].hasHero)
             << "the screen marks the hero as owned";
     }
 }

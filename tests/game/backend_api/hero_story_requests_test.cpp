@@ -90,7 +90,7 @@ TEST_F(GameApiTest, TutorialConfirmCreditsTheStoredDrawOnce) {
     ASSERT_EQ(CodeOf("/User/Tutorial_Buy_Hero", Json(kTenDraw),
                      [&](auto cb) { game->Tutorial_Buy_Hero(kUser, cb); }),
               "OK");
-    PlayerInfoFields(*player).userWeeklyMissionInfo[8] = 12;
+    PlayerInfoTestAccess::Edit(*player).userWeeklyMissionInfo[8] = 12;
     calls.clear();
     EXPECT_EQ(CodeOf("/User/Tutorial_Buy_Hero_Confirm", Raw("OK"),
                      [&](auto cb) { game->Tutorial_Buy_Hero_Confirm(kUser, cb); }),
@@ -98,13 +98,13 @@ TEST_F(GameApiTest, TutorialConfirmCreditsTheStoredDrawOnce) {
     const int32_t combat[6] = {100, 250, 500, 1000, 0, 100};
     for (int32_t h = 0; h < 6; ++h) {
         SCOPED_TRACE(h);
-        EXPECT_TRUE(PlayerInfoFields(*player).userHeroInfo[h].hasHero);
-        EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[h].heroIdx, h);
-        EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[h].hero_combat, combat[h])
+        EXPECT_TRUE(PlayerInfoTestAccess::Edit(*player).userHeroInfo[h].hasHero);
+        EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[h].heroIdx, h);
+        EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[h].hero_combat, combat[h])
             << "grade 2 leaves the combat power";
     }
-    EXPECT_EQ(player->userHeroTokenInfo, (std::vector<int32_t>{30, 5, 5, 5, 0, 0}));
-    EXPECT_EQ(player->userWeeklyMissionInfo[8], 10) << "set, not added";
+    EXPECT_EQ(player->Record().userHeroTokenInfo, (std::vector<int32_t>{30, 5, 5, 5, 0, 0}));
+    EXPECT_EQ(player->Record().userWeeklyMissionInfo[8], 10) << "set, not added";
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "UpdateNewHeroCount(1)"), 6);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "Chat_Hero(2)"), 1);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "Chat_Hero_Legend(3)"), 1);
@@ -117,7 +117,7 @@ TEST_F(GameApiTest, TutorialConfirmCreditsTheStoredDrawOnce) {
     EXPECT_EQ(CodeOf("/User/Tutorial_Buy_Hero_Confirm", Raw("OK"),
                      [&](auto cb) { game->Tutorial_Buy_Hero_Confirm(kUser, cb); }),
               "OK");
-    EXPECT_EQ(player->userHeroTokenInfo, (std::vector<int32_t>{30, 5, 5, 5, 0, 0}));
+    EXPECT_EQ(player->Record().userHeroTokenInfo, (std::vector<int32_t>{30, 5, 5, 5, 0, 0}));
 }
 
 TEST_F(GameApiTest, TutorialConfirmRefusalsCreditNothing) {
@@ -133,7 +133,7 @@ TEST_F(GameApiTest, TutorialConfirmRefusalsCreditNothing) {
     EXPECT_EQ(RecordSnapshot::Of(*player), before);
     // The draw still waits and is credited by a later confirm.
     EXPECT_EQ(CodeOf("/User/Tutorial_Buy_Hero_Confirm", Raw("OK"), confirm), "OK");
-    EXPECT_EQ(player->userHeroTokenInfo[0], 30);
+    EXPECT_EQ(player->Record().userHeroTokenInfo[0], 30);
 }
 
 }  // namespace

@@ -80,19 +80,19 @@ TEST_F(ItemTest, FusionStoresRefundsAndTheNewOptionOnlyForOptionOpeningGrades) {
         calls.clear();
         game->newRandomOptionIdx = 9;
         record_items::Edit(*player, 500, [&](InvenItem& edited) { edited.itemGrade = c.grade; });
-        PlayerInfoFields(*player).userWeeklyMissionInfo[6] = 0;
+        PlayerInfoTestAccess::Edit(*player).userWeeklyMissionInfo[6] = 0;
         EXPECT_EQ(Run("/User/Combine_Item_New_2",
                       Json(R"({"msg":"OK","new_option":55,"refund_gold":300,"refund_scroll":4})"), kCombine),
                   "OK");
         EXPECT_EQ(game->newRandomOptionIdx, c.option);
         EXPECT_EQ(game->refundGold, 300);
         EXPECT_EQ(game->refundScroll, 4);
-        EXPECT_EQ(player->userWeeklyMissionInfo[6], 1);
+        EXPECT_EQ(player->Record().userWeeklyMissionInfo[6], 1);
         std::vector<std::string> expected;
         if (*c.chat) expected.push_back(c.chat);
         expected.push_back("CanRewardWeeklyMission");
         EXPECT_EQ(calls, expected);
-        EXPECT_EQ(player->invenItems.at(500).itemGrade, c.grade) << "the caller raises the grade";
+        EXPECT_EQ(player->Record().invenItems.at(500).itemGrade, c.grade) << "the caller raises the grade";
     }
 
     calls.clear();
@@ -100,7 +100,7 @@ TEST_F(ItemTest, FusionStoresRefundsAndTheNewOptionOnlyForOptionOpeningGrades) {
     EXPECT_EQ(Run("/User/Combine_Item_New_2", Json(R"({"msg":"GRADE","refund_gold":300})"), kCombine),
               "GRADE");
     EXPECT_EQ(game->refundGold, 1);
-    EXPECT_EQ(player->userWeeklyMissionInfo[6], 1);
+    EXPECT_EQ(player->Record().userWeeklyMissionInfo[6], 1);
     EXPECT_TRUE(calls.empty());
 
     // A grade 2 fusion needs no new option member.
@@ -132,8 +132,8 @@ TEST_F(ItemTest, DisassemblyRecordCarriesTheTotalsOnlyOnOk) {
     EXPECT_EQ(records[1].callback_msg, "NEED");
     EXPECT_EQ(records[1].accumulated_gold, 0);
     EXPECT_FALSE(records[1].accumulated_scrolls);
-    EXPECT_EQ(player->userGold, 5000) << "the caller credits the returns";
-    EXPECT_EQ(player->invenItems.count(500), 1u);
+    EXPECT_EQ(player->Record().userGold, 5000) << "the caller credits the returns";
+    EXPECT_EQ(player->Record().invenItems.count(500), 1u);
 }
 
 TEST_F(ItemTest, ItemLoadRebuildsTheBag) {
@@ -143,8 +143,8 @@ TEST_F(ItemTest, ItemLoadRebuildsTheBag) {
                  R"("item_level":[3,9],"item_option_1":[1,2],"item_option_2":[0,3],"item_option_3":[0,4]})"),
             kLoad),
         "OK");
-    ASSERT_EQ(player->invenItems.size(), 2u);
-    const InvenItem& item = player->invenItems.at(8);
+    ASSERT_EQ(player->Record().invenItems.size(), 2u);
+    const InvenItem& item = player->Record().invenItems.at(8);
     EXPECT_EQ(item.invenIdx, 8);
     EXPECT_EQ(item.itemIdx, 102);
     EXPECT_EQ(item.itemType, 1);
@@ -152,16 +152,16 @@ TEST_F(ItemTest, ItemLoadRebuildsTheBag) {
     EXPECT_EQ(item.itemLv, 9);
     EXPECT_EQ(item.randomOption, (std::array<int32_t, 3>{2, 3, 4}));
     EXPECT_FALSE(item.isNew);
-    EXPECT_EQ(player->invenItems.at(7).itemGrade, 0);
+    EXPECT_EQ(player->Record().invenItems.at(7).itemGrade, 0);
 
     EXPECT_EQ(Run("/User/Item_Load", Json(R"({"msg":"NO","user_item_index":[]})"), kLoad), "NO");
-    EXPECT_EQ(player->invenItems.size(), 2u);
+    EXPECT_EQ(player->Record().invenItems.size(), 2u);
     EXPECT_EQ(Run("/User/Item_Load",
                   Json(R"({"msg":"OK","user_item_index":[],"item_index":[],"item_grade":[],"item_level":[],)"
                        R"("item_option_1":[],"item_option_2":[],"item_option_3":[]})"),
                   kLoad),
               "OK");
-    EXPECT_TRUE(player->invenItems.empty());
+    EXPECT_TRUE(player->Record().invenItems.empty());
 }
 
 TEST_F(ItemTest, RerollsStoreTheNewOptionsOrMinusOne) {

@@ -73,8 +73,8 @@ protected:
     void CreditRun(const std::string& code, int32_t chapterIdx, int32_t stageIdx, int32_t rooms, int32_t gold,
                    int32_t exp, const std::vector<std::pair<int32_t, int32_t>>& scrolls,
                    const std::vector<int32_t>& items) {
-        PlayerInfoFields(*player).userGold += gold;
-        PlayerInfoFields(*player).userExp += exp;
+        PlayerInfoTestAccess::Edit(*player).userGold += gold;
+        PlayerInfoTestAccess::Edit(*player).userExp += exp;
         for (const auto& [kind, count] : scrolls)
             PlayerInfoTestAccess::Scrolls(*player).at(static_cast<size_t>(kind)) += count;
         for (size_t i = 0; i < items.size(); ++i) {
@@ -89,8 +89,8 @@ protected:
             record_items::Put(*player, item);
         }
         if (code == "LV") player->UpdateUserExp(0);
-        PlayerInfoFields(*player).chapter_clear =
-            std::max(player->chapter_clear, chapterIdx * 100 + stageIdx * 20 + rooms);
+        PlayerInfoTestAccess::Edit(*player).chapter_clear =
+            std::max(player->Record().chapter_clear, chapterIdx * 100 + stageIdx * 20 + rooms);
     }
 
     // A result's callback that keeps the first found item's index the reply named (in `firstIndex`) and
@@ -110,21 +110,21 @@ TEST_F(LocalBackendRunTest, StartAndResultsAreStoredAndComeBackAtTheNextLogin) {
     ASSERT_TRUE(started);
     const int32_t user = SignUpAndLogIn("Runner", "device-R");
     ASSERT_GT(user, 0);
-    ASSERT_EQ(player->userEnergy, 20);
-    ASSERT_EQ(player->userScrollInfo.size(), 13u);
+    ASSERT_EQ(player->Record().userEnergy, 20);
+    ASSERT_EQ(player->Record().userScrollInfo.size(), 13u);
     EXPECT_EQ(Request([&](auto cb) { server->Server_Connect(cb); }), "OK");
 
     // The pre-start check takes nothing; the start takes the run's energy and starts the timer.
     EXPECT_EQ(Request([&](auto cb) { game->Game_Start_Check(user, 0, cb); }), "OK");
     EXPECT_EQ(Stored(user)["energy"], 20);
     EXPECT_EQ(Request([&](auto cb) { game->Game_Start(user, 0, cb); }), "OK");
-    EXPECT_EQ(player->userEnergy, 15);
+    EXPECT_EQ(player->Record().userEnergy, 15);
     EXPECT_EQ(Stored(user)["energy"], 15);
     EXPECT_NE(Stored(user)["energy_date"], "2000-01-01 00:00:00");
 
     // A result: gold, experience, hero and stage scrolls and two items; the first new item follows
     // the starting three.
-    const int64_t gold = player->userGold;
+    const int64_t gold = player->Record().userGold;
     EXPECT_EQ(Request([&](auto cb) {
                   game->Game_Result_Renewal(
                       {user, false, 1, 1, 3, 12, 250, 40, 2, 3, 1, "1,7", 1, "seedAAAA"},
@@ -152,19 +152,19 @@ TEST_F(LocalBackendRunTest, StartAndResultsAreStoredAndComeBackAtTheNextLogin) {
 
     // A second run whose experience raises the level: "LV" with the energy, 100 rubies for the level.
     EXPECT_EQ(Request([&](auto cb) { game->Game_Start(user, 0, cb); }), "OK");
-    EXPECT_EQ(player->userEnergy, 10);
-    const int64_t ruby = player->userRuby;
+    EXPECT_EQ(player->Record().userEnergy, 10);
+    const int64_t ruby = player->Record().userRuby;
     EXPECT_EQ(Request([&](auto cb) {
                   game->Game_Result_Renewal({user, false, 1, 2, 5, 20, 100, 70, 0, 0, 0, "", 1, "seedBBBB"},
                                             KeepingFirstIndex(cb));
               }),
               "LV");
     EXPECT_EQ(firstIndex, std::optional<int32_t>(6));
-    EXPECT_EQ(player->userEnergy, 10);
+    EXPECT_EQ(player->Record().userEnergy, 10);
     CreditRun("LV", 0, 1, 5, 100, 70, {}, {});
-    EXPECT_EQ(player->userLevel, 2);
-    EXPECT_EQ(player->userExp, 10);
-    EXPECT_EQ(player->userRuby, ruby + 100);
+    EXPECT_EQ(player->Record().userLevel, 2);
+    EXPECT_EQ(player->Record().userExp, 10);
+    EXPECT_EQ(player->Record().userRuby, ruby + 100);
 
     // Log out and in again: the record the backend sends is the one the client built.
     struct Snapshot {
@@ -173,29 +173,30 @@ TEST_F(LocalBackendRunTest, StartAndResultsAreStoredAndComeBackAtTheNextLogin) {
         std::vector<int32_t> userScrollInfo;
         std::map<int32_t, InvenItem> invenItems;
     };
-    const Snapshot before{player->userGold,       player->userRuby,   player->userExp,
-                          player->userLevel,      player->userEnergy, player->chapter_clear,
-                          player->userScrollInfo, player->invenItems};
-    PlayerInfoFields(*player).userGold = 0;
-    PlayerInfoFields(*player).userExp = 0;
-    PlayerInfoFields(*player).userLevel = 0;
-    PlayerInfoFields(*player).userRuby = 0;
-    PlayerInfoFields(*player).userEnergy = 0;
-    PlayerInfoFields(*player).chapter_clear = 0;
+    const Snapshot before{player->Record().userGold,       player->Record().userRuby,
+                          player->Record().userExp,        player->Record().userLevel,
+                          player->Record().userEnergy,     player->Record().chapter_clear,
+                          player->Record().userScrollInfo, player->Record().invenItems};
+    PlayerInfoTestAccess::Edit(*player).userGold = 0;
+    PlayerInfoTestAccess::Edit(*player).userExp = 0;
+    PlayerInfoTestAccess::Edit(*player).userLevel = 0;
+    PlayerInfoTestAccess::Edit(*player).userRuby = 0;
+    PlayerInfoTestAccess::Edit(*player).userEnergy = 0;
+    PlayerInfoTestAccess::Edit(*player).chapter_clear = 0;
     player->ReplaceInvenItems({});
     PlayerInfoTestAccess::Scrolls(*player).clear();
     EXPECT_EQ(Request([&](auto cb) { server->Login_User_Renewal("device-R", cb); }), "OK");
-    EXPECT_EQ(player->userGold, before.userGold);
-    EXPECT_EQ(player->userExp, before.userExp);
-    EXPECT_EQ(player->userLevel, before.userLevel);
-    EXPECT_EQ(player->userRuby, before.userRuby);
-    EXPECT_EQ(player->userEnergy, before.userEnergy);
-    EXPECT_EQ(player->chapter_clear, 1 * 20 + 5);  // chapter 0, stage 1, five rooms
-    EXPECT_EQ(player->chapter_clear, before.chapter_clear);
-    EXPECT_EQ(player->userScrollInfo, before.userScrollInfo);
-    ASSERT_EQ(player->invenItems.size(), before.invenItems.size());
+    EXPECT_EQ(player->Record().userGold, before.userGold);
+    EXPECT_EQ(player->Record().userExp, before.userExp);
+    EXPECT_EQ(player->Record().userLevel, before.userLevel);
+    EXPECT_EQ(player->Record().userRuby, before.userRuby);
+    EXPECT_EQ(player->Record().userEnergy, before.userEnergy);
+    EXPECT_EQ(player->Record().chapter_clear, 1 * 20 + 5);  // chapter 0, stage 1, five rooms
+    EXPECT_EQ(player->Record().chapter_clear, before.chapter_clear);
+    EXPECT_EQ(player->Record().userScrollInfo, before.userScrollInfo);
+    ASSERT_EQ(player->Record().invenItems.size(), before.invenItems.size());
     for (const auto& [key, item] : before.invenItems) {
-        const InvenItem& again = player->invenItems.at(key);
+        const InvenItem& again = player->Record().invenItems.at(key);
         EXPECT_EQ(again.itemIdx, item.itemIdx) << key;
         EXPECT_EQ(again.itemGrade, item.itemGrade) << key;
         EXPECT_EQ(again.itemLv, item.itemLv) << key;
@@ -212,12 +213,12 @@ TEST_F(LocalBackendRunTest, RefusalsChangeNothingStored) {
     record["energy_date"] = local_backend::LocalBackend::ServerZoneNow();  // just spent
     record["ruby"] = 40;
     Store(user, record);
-    PlayerInfoFields(*player).userEnergy = 3;
+    PlayerInfoTestAccess::Edit(*player).userEnergy = 3;
 
     // Too little energy: the start and the check both say "NEED"; the energy stays.
     EXPECT_EQ(Request([&](auto cb) { game->Game_Start(user, 0, cb); }), "NEED");
     EXPECT_EQ(Request([&](auto cb) { game->Game_Start_Check(user, 0, cb); }), "NEED");
-    EXPECT_EQ(player->userEnergy, 3);
+    EXPECT_EQ(player->Record().userEnergy, 3);
     EXPECT_EQ(Stored(user), record);
 
     // An unknown account gets the generic failure everywhere and nothing is written.
@@ -230,7 +231,7 @@ TEST_F(LocalBackendRunTest, RefusalsChangeNothingStored) {
         }),
         "ERROR");
     EXPECT_EQ(Request([&](auto cb) { game->Buy_Resurrection_2(nobody, "seedDDDD", cb); }), "ERROR");
-    EXPECT_EQ(player->userEnergy, 3);
+    EXPECT_EQ(player->Record().userEnergy, 3);
 
     // The paid revive: once per run, charged once even when resent, refused without the rubies.
     EXPECT_EQ(Request([&](auto cb) { game->Buy_Resurrection_2(user, "seedEEEE", cb); }), "OK");

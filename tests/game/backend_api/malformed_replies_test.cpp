@@ -129,12 +129,12 @@ TEST_F(GameApiTest, MalformedRepliesFailAndChangeNothing) {
         SCOPED_TRACE(c.name);
         calls.clear();
         const RecordSnapshot before = RecordSnapshot::Of(*player);
-        const size_t items = player->invenItems.size();
+        const size_t items = player->Record().invenItems.size();
         // A named reference: clang before 16 cannot capture a structured binding in a lambda.
         const auto& request = c;
         EXPECT_EQ(CodeOf(c.path, Json(body), [&](auto cb) { request.send(*game, cb); }), "ERROR");
         EXPECT_EQ(RecordSnapshot::Of(*player), before);
-        EXPECT_EQ(player->invenItems.size(), items);
+        EXPECT_EQ(player->Record().invenItems.size(), items);
         EXPECT_TRUE(calls.empty());
         ASSERT_EQ(game->boxhero10_output.size(), 1u);
         EXPECT_EQ(game->boxhero10_output[0].hero_index, 3);
@@ -145,14 +145,14 @@ TEST_F(GameApiTest, ConfirmOfADrawThatNoLongerFitsTheRecordCreditsNothing) {
     ASSERT_EQ(CodeOf("/User/Tutorial_Buy_Hero", Json(R"({"msg":"OK","hero_index":[1,2],"hero_token":[0,5]})"),
                      [&](auto cb) { game->Tutorial_Buy_Hero(kUser, cb); }),
               "OK");
-    PlayerInfoFields(*player)
+    PlayerInfoTestAccess::Edit(*player)
         .userHeroTokenInfo.clear();  // the record has no token slot for the second result
     const RecordSnapshot before = RecordSnapshot::Of(*player);
     EXPECT_EQ(CodeOf("/User/Tutorial_Buy_Hero_Confirm", Raw("OK"),
                      [&](auto cb) { game->Tutorial_Buy_Hero_Confirm(kUser, cb); }),
               "ERROR");
     EXPECT_EQ(RecordSnapshot::Of(*player), before);
-    EXPECT_FALSE(PlayerInfoFields(*player).userHeroInfo[0].hasHero)
+    EXPECT_FALSE(PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].hasHero)
         << "the first result was not credited alone";
 }
 
@@ -174,7 +174,7 @@ TEST_F(GameApiTest, AReplyAfterTheServiceIsGoneIsIgnored) {
     game.reset();
     Answer();
     EXPECT_TRUE(codes.empty());
-    EXPECT_EQ(player->userEnergy, 30);
+    EXPECT_EQ(player->Record().userEnergy, 30);
 }
 
 }  // namespace

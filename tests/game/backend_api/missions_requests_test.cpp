@@ -50,36 +50,36 @@ TEST_F(MissionTest, RepliesGiveTheirListedCodes) {
          "ERROR"},
     });
     EXPECT_EQ(game->achieveReward, 0);
-    EXPECT_EQ(player->userGold, 5000);
+    EXPECT_EQ(player->Record().userGold, 5000);
 }
 
 TEST_F(MissionTest, DailyRewardLevelUpReplacesEnergy) {
     EXPECT_EQ(Run("/User/Reward_Daily_Renewal", Json(R"({"msg":"OK","energy":99})"), kRewardDaily), "OK");
-    EXPECT_EQ(player->userEnergy, 30);
+    EXPECT_EQ(player->Record().userEnergy, 30);
     EXPECT_EQ(Run("/User/Reward_Daily_Renewal", Json(R"({"msg":"LEVEL","energy":12})"), kRewardDaily),
               "LEVEL");
-    EXPECT_EQ(player->userEnergy, 12) << "replaced even by a lower value";
+    EXPECT_EQ(player->Record().userEnergy, 12) << "replaced even by a lower value";
     EXPECT_EQ(calls, std::vector<std::string>{"UpdateEnergyUI"});
 }
 
 TEST_F(MissionTest, WeeklyRewardStepsCreditThemselves) {
     EXPECT_EQ(Run("/User/Reward_Weekly", Json(R"({"msg":"OK","byte_parameter":0})"), RewardWeekly(1)), "OK");
-    EXPECT_EQ(player->userGold, 105000);
+    EXPECT_EQ(player->Record().userGold, 105000);
     EXPECT_EQ(calls, std::vector<std::string>{"Open_Reward_Panel(8,0,-1)"});
 
     calls.clear();
     EXPECT_EQ(Run("/User/Reward_Weekly", Json(R"({"msg":"OK","byte_parameter":0})"), RewardWeekly(3)), "OK");
-    EXPECT_EQ(player->userScrollInfo[12], 15);
+    EXPECT_EQ(player->Record().userScrollInfo[12], 15);
     EXPECT_EQ(calls, (std::vector<std::string>{"InitUserScroll", "Open_Reward_Panel(8,1,-1)"}));
 
     calls.clear();
     EXPECT_EQ(Run("/User/Reward_Weekly", Json(R"({"msg":"OK","byte_parameter":0})"), RewardWeekly(5)), "OK");
-    EXPECT_EQ(player->userRuby, 1100);
+    EXPECT_EQ(player->Record().userRuby, 1100);
     EXPECT_EQ(calls, std::vector<std::string>{"Open_Reward_Panel(8,2,-1)"});
 
     calls.clear();
     EXPECT_EQ(Run("/User/Reward_Weekly", Json(R"({"msg":"OK","byte_parameter":4})"), RewardWeekly(7)), "OK");
-    EXPECT_EQ(player->userHeroTokenInfo[3], 5);
+    EXPECT_EQ(player->Record().userHeroTokenInfo[3], 5);
     EXPECT_EQ(calls, (std::vector<std::string>{"UpdateHeroTokenSlot(3)", "Open_Reward_Panel(8,3,3)"}));
 
     calls.clear();
@@ -98,11 +98,11 @@ TEST_F(MissionTest, WeeklyRewardStepsCreditThemselves) {
 TEST_F(MissionTest, WeeklyRewardWithoutParameterCreditsTheStepsThatNameNoHero) {
     const std::string bare = R"({"msg":"OK"})";
     EXPECT_EQ(Run("/User/Reward_Weekly", Json(bare), RewardWeekly(1)), "OK");
-    EXPECT_EQ(player->userGold, 105000);
+    EXPECT_EQ(player->Record().userGold, 105000);
     EXPECT_EQ(Run("/User/Reward_Weekly", Json(bare), RewardWeekly(3)), "OK");
-    EXPECT_EQ(player->userScrollInfo[12], 15);
+    EXPECT_EQ(player->Record().userScrollInfo[12], 15);
     EXPECT_EQ(Run("/User/Reward_Weekly", Json(bare), RewardWeekly(5)), "OK");
-    EXPECT_EQ(player->userRuby, 1100);
+    EXPECT_EQ(player->Record().userRuby, 1100);
     EXPECT_EQ(calls, (std::vector<std::string>{"Open_Reward_Panel(8,0,-1)", "InitUserScroll",
                                                "Open_Reward_Panel(8,1,-1)", "Open_Reward_Panel(8,2,-1)"}));
 
@@ -119,7 +119,7 @@ TEST_F(MissionTest, AchievementRewardIsStoredOnlyOnOk) {
     EXPECT_EQ(game->achieveReward, 50);
     EXPECT_EQ(Run("/User/Clear_Achieve_New", Json(R"({"msg":"NO","reward":7})"), kAchieve), "NO");
     EXPECT_EQ(game->achieveReward, 50);
-    EXPECT_EQ(player->userRuby, 100) << "the caller adds the rubies";
+    EXPECT_EQ(player->Record().userRuby, 100) << "the caller adds the rubies";
 }
 
 TEST_F(MissionTest, ClaimAllKeepsTheMissionsTheBackendNames) {

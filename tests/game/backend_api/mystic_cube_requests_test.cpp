@@ -52,8 +52,8 @@ TEST_F(MysticCubeTest, BodiesInKeyOrder) {
 }
 
 TEST_F(MysticCubeTest, CodedRepliesAndTheirChanges) {
-    PlayerInfoFields(*player).userDiamond = 25;
-    PlayerInfoFields(*player).userMysticCube = 2;
+    PlayerInfoTestAccess::Edit(*player).userDiamond = 25;
+    PlayerInfoTestAccess::Edit(*player).userMysticCube = 2;
     const Send buy = [](auto& g, auto cb) { g.Mystic_Cube_Buy_Dia(kUser, cb); };
     const Send pity = [](auto& g, auto cb) { g.Mystic_Cube_Load_New(1, cb); };
     const Send tag = [](auto& g, auto cb) { g.Mystic_Cube_Nametag(1, cb); };
@@ -68,18 +68,18 @@ TEST_F(MysticCubeTest, CodedRepliesAndTheirChanges) {
         {"mission reward OK", "/User/Mystic_Cube_Mission_Reward", Raw("OK"), reward, "OK"},
         {"pity NO code", "/User/Mystic_Cube_Load_New", Json(R"({"msg":"NO"})"), pity, "ERROR"},
     });
-    EXPECT_EQ(player->userDiamond, 15) << "one OK takes exactly 10";
-    EXPECT_EQ(player->userMysticCube, 2) << "the caller adds the cube";
+    EXPECT_EQ(player->Record().userDiamond, 15) << "one OK takes exactly 10";
+    EXPECT_EQ(player->Record().userMysticCube, 2) << "the caller adds the cube";
 
-    PlayerInfoFields(*player).userMysticCube_pity = 17;
+    PlayerInfoTestAccess::Edit(*player).userMysticCube_pity = 17;
     EXPECT_EQ(CodeOf("/User/Mystic_Cube_Load_New", Json(R"({"msg":"OK","byte_parameter":255})"),
                      [&](auto cb) { game->Mystic_Cube_Load_New(1, cb); }),
               "NO");
-    EXPECT_EQ(player->userMysticCube_pity, 17);
+    EXPECT_EQ(player->Record().userMysticCube_pity, 17);
     EXPECT_EQ(CodeOf("/User/Mystic_Cube_Load_New", Json(R"({"msg":"OK","byte_parameter":0})"),
                      [&](auto cb) { game->Mystic_Cube_Load_New(1, cb); }),
               "OK");
-    EXPECT_EQ(player->userMysticCube_pity, 0);
+    EXPECT_EQ(player->Record().userMysticCube_pity, 0);
 }
 
 TEST_F(MysticCubeTest, OpeningsCarryMsgAsReceived) {
@@ -141,15 +141,15 @@ TEST_F(MysticCubeTest, MissionLoadFillsCountsAndRewardBits) {
                     R"("mission_6":2,"reward_bit":5})"),
                [&](auto cb) { game->Mystic_Cube_Mission_Load(cb); }),
         "OK");
-    EXPECT_EQ(player->mystic_mission, (std::vector<int32_t>{1, 3, 5, 7, 9, 2}));
+    EXPECT_EQ(player->Record().mystic_mission, (std::vector<int32_t>{1, 3, 5, 7, 9, 2}));
     std::vector<bool> five(31, false);
     five[0] = five[2] = true;
-    EXPECT_EQ(player->mystic_reward_bit, five);
+    EXPECT_EQ(player->Record().mystic_reward_bit, five);
     EXPECT_EQ(CodeOf("/User/Mystic_Cube_Mission_Load", Json(R"({"msg":"OK","mission_1":4,"reward_bit":1})"),
                      [&](auto cb) { game->Mystic_Cube_Mission_Load(cb); }),
               "ERROR");
-    EXPECT_EQ(player->mystic_mission, (std::vector<int32_t>{1, 3, 5, 7, 9, 2}));
-    EXPECT_EQ(player->mystic_reward_bit, five);
+    EXPECT_EQ(player->Record().mystic_mission, (std::vector<int32_t>{1, 3, 5, 7, 9, 2}));
+    EXPECT_EQ(player->Record().mystic_reward_bit, five);
 }
 
 }  // namespace

@@ -97,15 +97,15 @@ TEST_F(GameApiTest, TowerResultStoresRankAndFloorOfItsCategoryOnOkOnly) {
                          game->Ranking_Top_Result({kUser, 2, 30, "t", 1, 1, 1, 1, ""}, cb);
                      }),
               "NO");
-    EXPECT_EQ(player->top_ranking, (std::vector<int32_t>{0, 0, 0}));
-    EXPECT_EQ(player->top_floor, (std::vector<int32_t>{0, 0, 0}));
+    EXPECT_EQ(player->Record().top_ranking, (std::vector<int32_t>{0, 0, 0}));
+    EXPECT_EQ(player->Record().top_floor, (std::vector<int32_t>{0, 0, 0}));
     EXPECT_EQ(CodeOf("/Event/Ranking_Top_Result_New", Json(R"({"msg":"OK","ranking":17})"),
                      [&](auto cb) {
                          game->Ranking_Top_Result({kUser, 2, 30, "t", 1, 1, 1, 1, ""}, cb);
                      }),
               "OK");
-    EXPECT_EQ(player->top_ranking, (std::vector<int32_t>{0, 17, 0}));
-    EXPECT_EQ(player->top_floor, (std::vector<int32_t>{0, 30, 0}));
+    EXPECT_EQ(player->Record().top_ranking, (std::vector<int32_t>{0, 17, 0}));
+    EXPECT_EQ(player->Record().top_floor, (std::vector<int32_t>{0, 30, 0}));
 }
 
 TEST_F(GameApiTest, PvpStartFillsTheOpponentAndPvpResultItsPoints) {
@@ -140,13 +140,13 @@ TEST_F(GameApiTest, PvpStartFillsTheOpponentAndPvpResultItsPoints) {
                          game->PVP_Result({88, 1, 60, 1, 1, 1, 1}, cb);
                      }),
               "OK");
-    EXPECT_EQ(player->pvp_point, 1020);
+    EXPECT_EQ(player->Record().pvp_point, 1020);
     EXPECT_EQ(CodeOf("/Event/PVP_Result", Json(R"({"msg":"NO","my_point":5})"),
                      [&](auto cb) {
                          game->PVP_Result({88, 1, 60, 1, 1, 1, 1}, cb);
                      }),
               "NO");
-    EXPECT_EQ(player->pvp_point, 1020);
+    EXPECT_EQ(player->Record().pvp_point, 1020);
 }
 
 }  // namespace

@@ -58,8 +58,8 @@ std::string PvpPage(int32_t n) {
 class RankingsTest : public GameApiTest {
 protected:
     RankingsTest() {
-        PlayerInfoFields(*player).userNickname = "me";
-        PlayerInfoFields(*player).nametag = 8;
+        PlayerInfoTestAccess::Edit(*player).userNickname = "me";
+        PlayerInfoTestAccess::Edit(*player).nametag = 8;
         RecordEventHooks(screenHooks, calls);
     }
     std::string TopLoad(int32_t type, int32_t page, const std::string& body) {
@@ -158,20 +158,21 @@ TEST_F(RankingsTest, OwnTowerRowsTakeNicknameFromTheRecord) {
     ASSERT_EQ(CodeOf("/Event/Ranking_Top_Load_My_New", Json(body),
                      [&](auto cb) { game->Ranking_Top_Load_My(kUser, cb); }),
               "OK");
-    ASSERT_TRUE(player->my_ranking[0] && player->my_ranking[1] && player->my_ranking[2]);
-    EXPECT_EQ(player->my_ranking[1]->ranking, 5);
-    EXPECT_EQ(player->my_ranking[1]->user_nickname, "me");
-    EXPECT_EQ(player->my_ranking[1]->user_index, kUser);
+    ASSERT_TRUE(player->Record().my_ranking[0] && player->Record().my_ranking[1] &&
+                player->Record().my_ranking[2]);
+    EXPECT_EQ(player->Record().my_ranking[1]->ranking, 5);
+    EXPECT_EQ(player->Record().my_ranking[1]->user_nickname, "me");
+    EXPECT_EQ(player->Record().my_ranking[1]->user_index, kUser);
     // Category 7 keeps the previous choice (entry 0), so the third row replaces the second.
-    EXPECT_EQ(player->my_ranking[0]->ranking, 40);
-    EXPECT_EQ(player->my_ranking[0]->top_record, "c");
-    EXPECT_EQ(player->my_ranking[2]->ranking, 0) << "a fresh empty row";
+    EXPECT_EQ(player->Record().my_ranking[0]->ranking, 40);
+    EXPECT_EQ(player->Record().my_ranking[0]->top_record, "c");
+    EXPECT_EQ(player->Record().my_ranking[2]->ranking, 0) << "a fresh empty row";
 
-    const std::optional<TopRankingInfo> kept = player->my_ranking[1];
+    const std::optional<TopRankingInfo> kept = player->Record().my_ranking[1];
     EXPECT_EQ(CodeOf("/Event/Ranking_Top_Load_My_New", Json(R"({"msg":"OK","top_type":[1]})"),
                      [&](auto cb) { game->Ranking_Top_Load_My(kUser, cb); }),
               "ERROR");
-    EXPECT_EQ(player->my_ranking[1]->ranking, kept->ranking);
+    EXPECT_EQ(player->Record().my_ranking[1]->ranking, kept->ranking);
 }
 
 TEST_F(RankingsTest, RaidPagesAndOwnRows) {
@@ -198,12 +199,12 @@ TEST_F(RankingsTest, RaidPagesAndOwnRows) {
     EXPECT_EQ(CodeOf("/Event/Ranking_Raid_Load_My_New", Json(own),
                      [&](auto cb) { game->Ranking_Raid_Load_My(kUser, 1, cb); }),
               "NO");
-    ASSERT_TRUE(player->my_ranking_raid[1]);
-    EXPECT_EQ(player->my_ranking_raid[1]->user_nickname, "me");
-    EXPECT_EQ(player->my_ranking_raid[1]->nametag, 8) << "the nametag comes from the record";
-    EXPECT_EQ(player->my_ranking_raid[1]->hero_hp_3, 7);
-    EXPECT_EQ(player->my_ranking_raid[1]->user_index, kUser);
-    EXPECT_FALSE(player->my_ranking_raid[0]);
+    ASSERT_TRUE(player->Record().my_ranking_raid[1]);
+    EXPECT_EQ(player->Record().my_ranking_raid[1]->user_nickname, "me");
+    EXPECT_EQ(player->Record().my_ranking_raid[1]->nametag, 8) << "the nametag comes from the record";
+    EXPECT_EQ(player->Record().my_ranking_raid[1]->hero_hp_3, 7);
+    EXPECT_EQ(player->Record().my_ranking_raid[1]->user_index, kUser);
+    EXPECT_FALSE(player->Record().my_ranking_raid[0]);
     EXPECT_EQ(CodeOf("/Event/Ranking_Raid_Load_My_New", Json(own),
                      [&](auto cb) { game->Ranking_Raid_Load_My(kUser, 2, cb); }),
               "ERROR");
@@ -227,12 +228,12 @@ TEST_F(RankingsTest, PvpPagesSeasonAndRoster) {
     Answer();
     EXPECT_EQ(season.msg, "OK");
     EXPECT_EQ(season.draw, 1);
-    EXPECT_EQ(player->pvp_point, 1300);
+    EXPECT_EQ(player->Record().pvp_point, 1300);
     scripted->SetReply("/Event/PVP_Load", Json(R"({"msg":"NO","point":5})"));
     game->PVP_Load([&](const Callback_PVP& r) { season = r; });
     Answer();
     EXPECT_EQ(season.msg, "ERROR");
-    EXPECT_EQ(player->pvp_point, 1300);
+    EXPECT_EQ(player->Record().pvp_point, 1300);
 
     Callback_PVP_Ranking_Detail detail;
     scripted->SetReply(
@@ -270,25 +271,25 @@ TEST_F(RankingsTest, RaidShopRowsSpendTokensAndGrant) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
-        PlayerInfoFields(*player).userRaidToken = 1000;
+        PlayerInfoTestAccess::Edit(*player).userRaidToken = 1000;
         calls.clear();
         EXPECT_EQ(RaidShop(c.row, c.body), c.body == std::string(R"({"msg":"NO"})") ? "NO" : "OK");
-        EXPECT_EQ(player->userRaidToken, 1000 - c.price);
+        EXPECT_EQ(player->Record().userRaidToken, 1000 - c.price);
         EXPECT_EQ(calls, c.calls);
     }
-    EXPECT_EQ(player->userScrollInfo[9], 11);
-    EXPECT_EQ(player->userScrollInfo[12], 11);
-    EXPECT_EQ(player->userHeroTokenInfo[2], 5);
+    EXPECT_EQ(player->Record().userScrollInfo[9], 11);
+    EXPECT_EQ(player->Record().userScrollInfo[12], 11);
+    EXPECT_EQ(player->Record().userHeroTokenInfo[2], 5);
     EXPECT_EQ(game->raid_shop_token, 2);
-    EXPECT_EQ(player->summonCard, 1);
-    EXPECT_EQ(player->goldKeyCount, 2);
-    EXPECT_EQ(player->userGold, 5000 + 300000);
+    EXPECT_EQ(player->Record().summonCard, 1);
+    EXPECT_EQ(player->Record().goldKeyCount, 2);
+    EXPECT_EQ(player->Record().userGold, 5000 + 300000);
 
-    PlayerInfoFields(*player).userRaidToken = 1000;
+    PlayerInfoTestAccess::Edit(*player).userRaidToken = 1000;
     EXPECT_EQ(RaidShop(4, R"({"msg":"OK","ranking":9})"), "ERROR") << "hero without a token slot";
     EXPECT_EQ(RaidShop(4, R"({"msg":"OK"})"), "ERROR");
     EXPECT_EQ(RaidShop(1, R"({"msg":"GOT"})"), "ERROR");
-    EXPECT_EQ(player->userRaidToken, 1000);
+    EXPECT_EQ(player->Record().userRaidToken, 1000);
     EXPECT_EQ(game->raid_shop_token, 2);
 }
 

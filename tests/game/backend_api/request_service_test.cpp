@@ -19,7 +19,7 @@ TEST_F(GameApiTest, TheRunningServiceSendsGameRequestsToItsOwnHostAndReadsItsOwn
               "OK");
     ASSERT_EQ(scripted->requests().size(), 1u);
     EXPECT_EQ(scripted->requests()[0].url, std::string(kHost) + "/User/Game_Start");
-    EXPECT_EQ(player->userEnergy, 25);
+    EXPECT_EQ(player->Record().userEnergy, 25);
     EXPECT_TRUE(calls.empty());
 
     // The service's run start redraws the energy once its switch 13 is on.
@@ -65,13 +65,13 @@ TEST_F(GameApiTest, RankingCachesAreOneSetOfReplyRowsOnTheService) {
     EXPECT_EQ(&s.Ranking_Top_Arr_2, &base.Ranking_Top_Arr_2);
 
     // The player's own rows and the drawn opponent are the reply records too.
-    PlayerInfoFields(*player).my_ranking[0] = TopRankingInfo{};
-    PlayerInfoFields(*player).my_ranking[0]->user_nickname = "me";
-    PlayerInfoFields(*player).my_ranking_raid[1] = Ranking_Raid_Load_Output{};
-    PlayerInfoFields(*player).pvp_vs_info = Callback_PVP_Start{};
-    PlayerInfoFields(*player).pvp_vs_info->user_nickname = "rival";
-    EXPECT_EQ(player->my_ranking[0]->user_nickname, "me");
-    EXPECT_EQ(player->pvp_vs_info->user_nickname, "rival");
+    PlayerInfoTestAccess::Edit(*player).my_ranking[0] = TopRankingInfo{};
+    PlayerInfoTestAccess::Edit(*player).my_ranking[0]->user_nickname = "me";
+    PlayerInfoTestAccess::Edit(*player).my_ranking_raid[1] = Ranking_Raid_Load_Output{};
+    PlayerInfoTestAccess::Edit(*player).pvp_vs_info = Callback_PVP_Start{};
+    PlayerInfoTestAccess::Edit(*player).pvp_vs_info->user_nickname = "rival";
+    EXPECT_EQ(player->Record().my_ranking[0]->user_nickname, "me");
+    EXPECT_EQ(player->Record().pvp_vs_info->user_nickname, "rival");
 }
 
 }  // namespace

@@ -139,19 +139,19 @@ TEST_F(GameApiTest, GameStartWritesEnergyOnOkAndRedrawsOnlyWithTheLobbyStartSwit
     EXPECT_EQ(CodeOf("/User/Game_Start", Json(R"({"msg":"NEED","energy":1})"),
                      [&](auto cb) { game->Game_Start(kUser, 0, cb); }),
               "NEED");
-    EXPECT_EQ(player->userEnergy, 30);
+    EXPECT_EQ(player->Record().userEnergy, 30);
 
     EXPECT_EQ(CodeOf("/User/Game_Start", Json(R"({"msg":"OK","energy":25})"),
                      [&](auto cb) { game->Game_Start(kUser, 0, cb); }),
               "OK");
-    EXPECT_EQ(player->userEnergy, 25);
+    EXPECT_EQ(player->Record().userEnergy, 25);
     EXPECT_TRUE(calls.empty());
 
     service->serverFlags[13] = true;
     EXPECT_EQ(CodeOf("/User/Game_Start", Json(R"({"msg":"OK","energy":20})"),
                      [&](auto cb) { game->Game_Start(kUser, 0, cb); }),
               "OK");
-    EXPECT_EQ(player->userEnergy, 20);
+    EXPECT_EQ(player->Record().userEnergy, 20);
     EXPECT_EQ(calls, std::vector<std::string>{"UpdateEnergyUI"});
 }
 
@@ -159,11 +159,11 @@ TEST_F(GameApiTest, StartCheckChangesEnergyOnlyOnOk) {
     EXPECT_EQ(CodeOf("/User/Game_Start_Check", Json(R"({"msg":"NEED","energy":2})"),
                      [&](auto cb) { game->Game_Start_Check(kUser, 11, cb); }),
               "NEED");
-    EXPECT_EQ(player->userEnergy, 30);
+    EXPECT_EQ(player->Record().userEnergy, 30);
     EXPECT_EQ(CodeOf("/User/Game_Start_Check", Json(R"({"msg":"OK","energy":4294967298})"),
                      [&](auto cb) { game->Game_Start_Check(kUser, 11, cb); }),
               "OK");
-    EXPECT_EQ(player->userEnergy, 2) << "a number past 32 bits keeps its low 32 bits";
+    EXPECT_EQ(player->Record().userEnergy, 2) << "a number past 32 bits keeps its low 32 bits";
 }
 
 TEST_F(GameApiTest, RunResultNamesTheFirstItemIndexAndLeavesTheRecordToTheRunsCredit) {
@@ -247,7 +247,7 @@ protected:
 };
 
 TEST_F(ChapterSweepTest, OkCreditsGoldExpScrollsTicketAndItems) {
-    PlayerInfoFields(*player).userEnergy = 20;
+    PlayerInfoTestAccess::Edit(*player).userEnergy = 20;
     // Chapter 2, stage 3: stage key 2 * 5 + 3 - 6 = 7, scroll kinds 8 and 3.
     Sweep(2, 3,
           R"({"msg":"OK","reward_gold":1200,"reward_exp":300,"scroll_amount_hero":2,"scroll_amount_1":4,)"
@@ -261,15 +261,15 @@ TEST_F(ChapterSweepTest, OkCreditsGoldExpScrollsTicketAndItems) {
     EXPECT_EQ(r.reward_scroll_2_type, 3);
     EXPECT_EQ(r.reward_item_index, (std::vector<int32_t>{102, 405}));
 
-    EXPECT_EQ(player->userGold, 6200);
-    EXPECT_EQ(player->userExp, 300);
-    EXPECT_EQ(player->userEnergy, 15);
-    EXPECT_EQ(player->userScrollInfo[0], 12);
-    EXPECT_EQ(player->userScrollInfo[8], 14);
-    EXPECT_EQ(player->userScrollInfo[3], 15);
-    EXPECT_EQ(player->clear_ticket, 2);
-    ASSERT_EQ(player->invenItems.count(901), 1u);
-    const InvenItem& item = player->invenItems.at(901);
+    EXPECT_EQ(player->Record().userGold, 6200);
+    EXPECT_EQ(player->Record().userExp, 300);
+    EXPECT_EQ(player->Record().userEnergy, 15);
+    EXPECT_EQ(player->Record().userScrollInfo[0], 12);
+    EXPECT_EQ(player->Record().userScrollInfo[8], 14);
+    EXPECT_EQ(player->Record().userScrollInfo[3], 15);
+    EXPECT_EQ(player->Record().clear_ticket, 2);
+    ASSERT_EQ(player->Record().invenItems.count(901), 1u);
+    const InvenItem& item = player->Record().invenItems.at(901);
     EXPECT_EQ(item.invenIdx, 901);
     EXPECT_EQ(item.itemIdx, 405);
     EXPECT_EQ(item.itemType, 4);
@@ -282,7 +282,7 @@ TEST_F(ChapterSweepTest, OkCreditsGoldExpScrollsTicketAndItems) {
                                                "UpdateScrollSlotSpecial(15)", "InitInvenPage(1)",
                                                "UpdateNewItemCount(1)"}));
     // The refill counts from now in the server's zone.
-    EXPECT_EQ(player->countStartTime, nowAtCallback);
+    EXPECT_EQ(player->Record().countStartTime, nowAtCallback);
 }
 
 TEST_F(ChapterSweepTest, LevelUpCreditsLikeOkAndTheAccountLevelRises) {
@@ -290,9 +290,9 @@ TEST_F(ChapterSweepTest, LevelUpCreditsLikeOkAndTheAccountLevelRises) {
           R"({"msg":"LV","reward_gold":0,"reward_exp":1500,"scroll_amount_hero":0,"scroll_amount_1":1,)"
           R"("scroll_amount_2":1,"energy":25})");
     EXPECT_EQ(records[0].msg, "LV");
-    EXPECT_EQ(player->userLevel, 11);
-    EXPECT_EQ(player->userExp, 500);
-    EXPECT_EQ(player->userRuby, 200);
+    EXPECT_EQ(player->Record().userLevel, 11);
+    EXPECT_EQ(player->Record().userExp, 500);
+    EXPECT_EQ(player->Record().userRuby, 200);
     EXPECT_FALSE(records[0].reward_item_index) << "no item array: nothing granted";
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "StartEnergyTimer"), 0) << "25 lies above the window";
 }
@@ -305,7 +305,7 @@ TEST_F(ChapterSweepTest, StageKeysAndEqualScrollKinds) {
           R"("scroll_amount_2":4,"energy":30,"user_item_index":[]})");
     EXPECT_EQ(records[0].reward_scroll_1_type, kind);
     EXPECT_EQ(records[0].reward_scroll_2_type, kind);
-    EXPECT_EQ(player->userScrollInfo[kind], 17);
+    EXPECT_EQ(player->Record().userScrollInfo[kind], 17);
     EXPECT_FALSE(records[0].reward_item_index) << "an empty item array leaves the list absent";
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "InitInvenPage(1)"), 0);
 }
@@ -319,14 +319,14 @@ TEST_F(ChapterSweepTest, EnergyTimerStartsOnlyWhenTheSweepCrossesBelowTwenty) {
          {Case{15, true}, Case{19, true}, Case{14, false}, Case{20, false}, Case{25, false}}) {
         SCOPED_TRACE(c.energyAfter);
         calls.clear();
-        PlayerInfoFields(*player).countStartTime = engine::DateTime();
+        PlayerInfoTestAccess::Edit(*player).countStartTime = engine::DateTime();
         Sweep(1, 1,
               R"({"msg":"OK","reward_gold":0,"reward_exp":0,"scroll_amount_hero":0,"scroll_amount_1":0,)"
               R"("scroll_amount_2":0,"energy":)" +
                   std::to_string(c.energyAfter) + "}");
-        EXPECT_EQ(player->userEnergy, c.energyAfter);
+        EXPECT_EQ(player->Record().userEnergy, c.energyAfter);
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "StartEnergyTimer"), c.starts ? 1 : 0);
-        EXPECT_EQ(player->countStartTime != engine::DateTime(), c.starts);
+        EXPECT_EQ(player->Record().countStartTime != engine::DateTime(), c.starts);
     }
 }
 

@@ -93,7 +93,7 @@ TEST_F(SeasonPassTest, InfoFillsTheTableAndNoLeavesItAsItWas) {
 }
 
 TEST_F(SeasonPassTest, LoadReplacesStateAndBitLists) {
-    PlayerInfoFields(*player).seasonPass_Normal.assign(40, true);
+    PlayerInfoTestAccess::Edit(*player).seasonPass_Normal.assign(40, true);
     const std::string body =
         R"({"msg":"OK","pass_level":12,"pass_exp":7,"pass_normal":5,"pass_special":0,"pass_premium":-1,)"
         R"("pass_daily_special":true,"pass_daily_premium":false,"pass_daily_adventure":true,)"
@@ -101,18 +101,18 @@ TEST_F(SeasonPassTest, LoadReplacesStateAndBitLists) {
     ASSERT_EQ(CodeOf("/Event/SeasonPass_Load_My_New", Json(body),
                      [&](auto cb) { game->SeasonPass_Load(kUser, cb); }),
               "OK");
-    EXPECT_EQ(player->seasonPass_Level, 12);
-    EXPECT_EQ(player->seasonPass_Exp, 7);
+    EXPECT_EQ(player->Record().seasonPass_Level, 12);
+    EXPECT_EQ(player->Record().seasonPass_Exp, 7);
     std::vector<bool> five(31, false);
     five[0] = five[2] = true;
-    EXPECT_EQ(player->seasonPass_Normal, five);
-    EXPECT_EQ(player->seasonPass_Special, std::vector<bool>(31, false));
-    EXPECT_EQ(player->seasonPass_Premium, std::vector<bool>(32, true));
-    EXPECT_TRUE(player->seasonPass_daily_special);
-    EXPECT_FALSE(player->seasonPass_daily_premium);
-    EXPECT_TRUE(player->seasonPass_daily_adventure);
-    EXPECT_FALSE(player->seasonPass_daily_top);
-    EXPECT_TRUE(player->seasonPass_daily_raid);
+    EXPECT_EQ(player->Record().seasonPass_Normal, five);
+    EXPECT_EQ(player->Record().seasonPass_Special, std::vector<bool>(31, false));
+    EXPECT_EQ(player->Record().seasonPass_Premium, std::vector<bool>(32, true));
+    EXPECT_TRUE(player->Record().seasonPass_daily_special);
+    EXPECT_FALSE(player->Record().seasonPass_daily_premium);
+    EXPECT_TRUE(player->Record().seasonPass_daily_adventure);
+    EXPECT_FALSE(player->Record().seasonPass_daily_top);
+    EXPECT_TRUE(player->Record().seasonPass_daily_raid);
 }
 
 TEST_F(SeasonPassTest, ItemClaimTakesGradeAndOptionsFromTheRow) {
@@ -131,8 +131,8 @@ TEST_F(SeasonPassTest, ItemClaimTakesGradeAndOptionsFromTheRow) {
                          R"(,"reward_item_index":405,"reward_item_option_1":7,"reward_item_option_2":9})");
         EXPECT_EQ(r.msg, "OK2");
         EXPECT_EQ(r.detail_index, key);
-        ASSERT_EQ(player->invenItems.count(key), 1u);
-        const InvenItem& item = player->invenItems.at(key);
+        ASSERT_EQ(player->Record().invenItems.count(key), 1u);
+        const InvenItem& item = player->Record().invenItems.at(key);
         EXPECT_EQ(item.invenIdx, key);
         EXPECT_EQ(item.itemIdx, 405);
         EXPECT_EQ(item.itemType, 4);
@@ -170,11 +170,11 @@ TEST_F(SeasonPassTest, ItemClaimThatDoesNotFitAddsNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         calls.clear();
-        const size_t items = player->invenItems.size();
+        const size_t items = player->Record().invenItems.size();
         const Callback_SeasonPass r = Claim(c.passIndex, c.body);
         EXPECT_EQ(r.msg, "ERROR");
         EXPECT_EQ(r.detail_index, 0);
-        EXPECT_EQ(player->invenItems.size(), items);
+        EXPECT_EQ(player->Record().invenItems.size(), items);
         EXPECT_TRUE(calls.empty());
     }
 }

@@ -50,15 +50,15 @@ TEST_F(ShopTest, RepliesGiveTheirListedCodes) {
 }
 
 TEST_F(ShopTest, EnergyOkCreditsTheStatedEnergyAndDatesAndOnlyTheAdvertStartsTheCountdown) {
-    const int32_t energy = player->userEnergy;
+    const int32_t energy = player->Record().userEnergy;
     EXPECT_EQ(Run("/User/Buy_Energy", Json(R"({"msg":"TIME","energy":1})"), kEnergyAdvert), "TIME");
-    EXPECT_EQ(player->userEnergy, energy);
-    EXPECT_EQ(player->lastAdsTime, engine::DateTime());
+    EXPECT_EQ(player->Record().userEnergy, energy);
+    EXPECT_EQ(player->Record().lastAdsTime, engine::DateTime());
 
     EXPECT_EQ(Run("/User/Buy_Energy", Json(kEnergyOk), kEnergyRuby), "OK");
-    EXPECT_EQ(player->userEnergy, 40) << "the energy the reply states is credited with it";
-    EXPECT_EQ(player->lastAdsTime.Hour(), 5);
-    EXPECT_EQ(player->serverTime.Hour(), 6);
+    EXPECT_EQ(player->Record().userEnergy, 40) << "the energy the reply states is credited with it";
+    EXPECT_EQ(player->Record().lastAdsTime.Hour(), 5);
+    EXPECT_EQ(player->Record().serverTime.Hour(), 6);
     EXPECT_EQ(calls, std::vector<std::string>{"UpdateEnergyUI"}) << "the top bar shows the credited energy";
 
     calls.clear();
@@ -68,7 +68,7 @@ TEST_F(ShopTest, EnergyOkCreditsTheStatedEnergyAndDatesAndOnlyTheAdvertStartsThe
     EXPECT_EQ(Run("/User/Buy_Energy", Json(R"({"msg":"OK","energy":1,"ads_date":"soon","now_date":"x"})"),
                   kEnergyRuby),
               "ERROR");
-    EXPECT_EQ(player->userEnergy, 40);
+    EXPECT_EQ(player->Record().userEnergy, 40);
 }
 
 // Gold and energy bought for rubies: the price the shop names and the goods are credited together, and
@@ -83,25 +83,25 @@ TEST_F(ShopTest, GoldAndEnergyAreCreditedWithTheirPriceInOneStep) {
     energy.price = 100;
     const Send goldBought = [&](auto& g, auto cb) { g.Buy_Gold(kUser, 5, cb, gold); };
     const Send energyBought = [&](auto& g, auto cb) { g.Buy_Energy(kUser, 0, cb, energy); };
-    PlayerInfoFields(*player).userRuby = 1000;
-    const int64_t goldBefore = player->userGold;
+    PlayerInfoTestAccess::Edit(*player).userRuby = 1000;
+    const int64_t goldBefore = player->Record().userGold;
     EXPECT_EQ(Run("/User/Buy_Gold", Raw("NEED"), goldBought), "NEED");
     EXPECT_EQ(Run("/User/Buy_Energy", Json(R"({"msg":"NEED"})"), energyBought), "NEED");
-    EXPECT_EQ(player->userRuby, 1000);
-    EXPECT_EQ(player->userGold, goldBefore);
+    EXPECT_EQ(player->Record().userRuby, 1000);
+    EXPECT_EQ(player->Record().userGold, goldBefore);
     EXPECT_EQ(Run("/User/Buy_Gold", Raw("OK"), goldBought), "OK");
-    EXPECT_EQ(player->userRuby, 900);
-    EXPECT_EQ(player->userGold, goldBefore + 5000);
+    EXPECT_EQ(player->Record().userRuby, 900);
+    EXPECT_EQ(player->Record().userGold, goldBefore + 5000);
     EXPECT_EQ(Run("/User/Buy_Energy", Json(kEnergyOk), energyBought), "OK");
-    EXPECT_EQ(player->userRuby, 800);
-    EXPECT_EQ(player->userEnergy, 40);
+    EXPECT_EQ(player->Record().userRuby, 800);
+    EXPECT_EQ(player->Record().userEnergy, 40);
 }
 
 TEST_F(ShopTest, SingleDiamondTakesExactlyThreeHundredRuby) {
-    PlayerInfoFields(*player).userRuby = 1000;
+    PlayerInfoTestAccess::Edit(*player).userRuby = 1000;
     EXPECT_EQ(Run("/User/Buy_Diamond_1", Raw("OK"), kDiamond), "OK");
-    EXPECT_EQ(player->userRuby, 700);
-    EXPECT_EQ(player->userDiamond, 101);
+    EXPECT_EQ(player->Record().userRuby, 700);
+    EXPECT_EQ(player->Record().userDiamond, 101);
     EXPECT_EQ(calls, std::vector<std::string>{"Open_Reward_Panel(0,100,1)"});
 }
 
@@ -128,14 +128,14 @@ TEST_F(ShopTest, DiamondShopProducts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
-        PlayerInfoFields(*player).userDiamond = 100;
+        PlayerInfoTestAccess::Edit(*player).userDiamond = 100;
         player->FillScrolls(std::vector<int32_t>(13, 10));
-        PlayerInfoFields(*player).clear_ticket = 3;
+        PlayerInfoTestAccess::Edit(*player).clear_ticket = 3;
         calls.clear();
         EXPECT_EQ(Run("/User/Diamond_Shop", Raw("OK"), DiamondShop(c.index)), "OK");
-        EXPECT_EQ(player->userDiamond, c.diamondsAfter);
-        EXPECT_EQ(player->userScrollInfo, c.scrolls);
-        EXPECT_EQ(player->clear_ticket, c.clearTickets);
+        EXPECT_EQ(player->Record().userDiamond, c.diamondsAfter);
+        EXPECT_EQ(player->Record().userScrollInfo, c.scrolls);
+        EXPECT_EQ(player->Record().clear_ticket, c.clearTickets);
         EXPECT_EQ(calls, c.refreshes);
     }
 }

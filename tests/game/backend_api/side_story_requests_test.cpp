@@ -89,33 +89,33 @@ TEST_F(GameApiTest, SideStoryLoadRebuildsTheProgressBits) {
                      Json(R"({"msg":"OK","sub_clear":5,"sub_token":77,"sub_is_story":true})"),
                      [&](auto cb) { game->Event_SubStory2_Load(kUser, cb); }),
               "OK");
-    ASSERT_EQ(player->anniversary_clear.size(), 31u);
-    for (size_t k = 0; k < 31; ++k) EXPECT_EQ(player->anniversary_clear[k], k == 0 || k == 2) << k;
-    EXPECT_EQ(player->anniversary_token, 77);
-    EXPECT_TRUE(player->is_substory_clear);
+    ASSERT_EQ(player->Record().anniversary_clear.size(), 31u);
+    for (size_t k = 0; k < 31; ++k) EXPECT_EQ(player->Record().anniversary_clear[k], k == 0 || k == 2) << k;
+    EXPECT_EQ(player->Record().anniversary_token, 77);
+    EXPECT_TRUE(player->Record().is_substory_clear);
 
     EXPECT_EQ(
         CodeOf("/Event/Anniversary_Load", Json(R"({"msg":"OK","anniversary_clear":0,"anniversary_token":4})"),
                [&](auto cb) { game->Event_Anniversary_Load(kUser, cb); }),
         "OK");
-    EXPECT_EQ(player->anniversary_clear, std::vector<bool>(31, false));
-    EXPECT_EQ(player->anniversary_token, 4);
-    EXPECT_TRUE(player->is_substory_clear) << "the anniversary load leaves the story flag";
+    EXPECT_EQ(player->Record().anniversary_clear, std::vector<bool>(31, false));
+    EXPECT_EQ(player->Record().anniversary_token, 4);
+    EXPECT_TRUE(player->Record().is_substory_clear) << "the anniversary load leaves the story flag";
 }
 
 TEST_F(GameApiTest, SideStoryStartsWriteTheEnergyOnRefusalToo) {
     EXPECT_EQ(CodeOf("/Event/SubStory2_Start", Json(R"({"msg":"NEED","my_energy":3})"),
                      [&](auto cb) { game->Event_SubStory2_Start(cb); }),
               "NEED");
-    EXPECT_EQ(player->userEnergy, 3);
+    EXPECT_EQ(player->Record().userEnergy, 3);
     EXPECT_EQ(CodeOf("/Event/Anniversary_Start", Json(R"({"msg":"OK","my_energy":8})"),
                      [&](auto cb) { game->Event_Anniversary_Start(cb); }),
               "OK");
-    EXPECT_EQ(player->userEnergy, 8);
+    EXPECT_EQ(player->Record().userEnergy, 8);
     EXPECT_EQ(CodeOf("/Event/Anniversary_Result_First", Json(R"({"msg":"LV","my_energy":21})"),
                      [&](auto cb) { game->Event_Anniversary_Result_First(1, 1, true, cb); }),
               "OK");
-    EXPECT_EQ(player->userEnergy, 21);
+    EXPECT_EQ(player->Record().userEnergy, 21);
 }
 
 TEST_F(GameApiTest, AnniversaryBonusRecordCarriesTheReward) {

@@ -148,19 +148,19 @@ TEST_F(SocialTest, FriendIndexesReplaceOrClearTheRecord) {
     EXPECT_EQ(CodeOf("/User/Get_Friend_Index", Json(R"({"msg":"OK","friend_user_index":[8,9]})"),
                      [&](auto cb) { game->Get_Friend_Index(kUser, cb); }),
               "OK");
-    EXPECT_EQ(player->friendIds, (std::vector<int32_t>{8, 9}));
+    EXPECT_EQ(player->Record().friendIds, (std::vector<int32_t>{8, 9}));
     EXPECT_EQ(CodeOf("/User/Get_Friend_Index", Json(R"({"msg":"OK","friend_user_index":[]})"),
                      [&](auto cb) { game->Get_Friend_Index(kUser, cb); }),
               "OK");
-    EXPECT_TRUE(player->friendIds.empty());
+    EXPECT_TRUE(player->Record().friendIds.empty());
     for (const engine::ScriptedReply& reply :
          {Json(R"({"msg":"NO","friend_user_index":[1]})"), Failed(R"({"msg":"OK","friend_user_index":[1]})"),
           Json(R"({"msg":"OK","friend_user_index":["1"]})")}) {
-        PlayerInfoFields(*player).friendIds = {4};
+        PlayerInfoTestAccess::Edit(*player).friendIds = {4};
         EXPECT_EQ(
             CodeOf("/User/Get_Friend_Index", reply, [&](auto cb) { game->Get_Friend_Index(kUser, cb); }),
             "ERROR");
-        EXPECT_TRUE(player->friendIds.empty()) << "a failed load marks nobody as a friend";
+        EXPECT_TRUE(player->Record().friendIds.empty()) << "a failed load marks nobody as a friend";
     }
 }
 

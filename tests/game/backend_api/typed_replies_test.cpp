@@ -94,7 +94,7 @@ TEST_F(TypedReplyTest, RunResultRepliesCarryWhatTheyConfirmed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PlayerInfoFields(*player).userEnergy = 30;
+        PlayerInfoTestAccess::Edit(*player).userEnergy = 30;
         const RecordSnapshot before = RecordSnapshot::Of(*player);
         const std::optional<RunResultReply> reply = ReplyOf<RunResultReply>(
             c.path, c.reply, [&](ServerFunctionGameRuns::RunResultCallback cb) { c.send(*game, cb); });
@@ -208,14 +208,15 @@ TEST_F(TypedReplyTest, EnergyPurchaseReplyCarriesTheEnergy) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PlayerInfoFields(*player).userEnergy = 30;
+        PlayerInfoTestAccess::Edit(*player).userEnergy = 30;
         const std::optional<BuyEnergyReply> reply = ReplyOf<BuyEnergyReply>(
             "/User/Buy_Energy", c.reply,
             [&](ServerFunctionGameShop::BuyEnergyCallback cb) { game->Buy_Energy(kUser, 0, cb); });
         ASSERT_TRUE(reply.has_value());
         EXPECT_EQ(reply->msg, c.want.msg);
         EXPECT_EQ(reply->buyEnergy, c.want.buyEnergy);
-        EXPECT_EQ(player->userEnergy, c.energyAfter) << "the energy the reply states is credited with it";
+        EXPECT_EQ(player->Record().userEnergy, c.energyAfter)
+            << "the energy the reply states is credited with it";
     }
 }
 
@@ -647,13 +648,13 @@ TEST_F(TypedReplyTest, AdventureSweepRepliesCarryWhatTheSweepPaid) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         player->RemoveInvenItems({950});
-        PlayerInfoFields(*player).clear_ticket = 3;
+        PlayerInfoTestAccess::Edit(*player).clear_ticket = 3;
         // What an earlier sweep left for the other readers; a sweep that pays nothing keeps it.
         game->lastEventSweep = {};
         game->lastEventSweep.reward_gold = 9;
         game->lastUpgradeSweepScrolls.fill(9);
         const RecordSnapshot before = RecordSnapshot::Of(*player);
-        const int64_t goldBefore = player->userGold;
+        const int64_t goldBefore = player->Record().userGold;
         const std::optional<EventSweepReply> reply = ReplyOf<EventSweepReply>(
             c.path, c.reply, [&](ServerFunctionGameEvents::EventSweepCallback cb) { c.send(*game, cb); });
         ASSERT_TRUE(reply.has_value());
@@ -668,12 +669,12 @@ TEST_F(TypedReplyTest, AdventureSweepRepliesCarryWhatTheSweepPaid) {
         EXPECT_EQ(reply->record.reward_gold, 0);
         const bool paid = c.gold != 0;
         if (paid) {
-            EXPECT_EQ(player->userGold, goldBefore + c.gold);
-            EXPECT_EQ(player->clear_ticket, 2);
+            EXPECT_EQ(player->Record().userGold, goldBefore + c.gold);
+            EXPECT_EQ(player->Record().clear_ticket, 2);
             EXPECT_EQ(game->lastEventSweep.reward_gold, c.gold);
         } else {
             EXPECT_EQ(RecordSnapshot::Of(*player), before);
-            EXPECT_EQ(player->clear_ticket, 3);
+            EXPECT_EQ(player->Record().clear_ticket, 3);
             EXPECT_EQ(game->lastEventSweep.reward_gold, 9);
         }
         const bool scrollSweep = std::string(c.path) == upgradePath;
@@ -703,8 +704,8 @@ TEST_F(TypedReplyTest, RaidShopReplyNamesTheHeroOfItsTokens) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         game->raid_shop_token = 7;
-        PlayerInfoFields(*player).userRaidToken = 1000;
-        PlayerInfoFields(*player).userHeroTokenInfo.assign(4, 0);
+        PlayerInfoTestAccess::Edit(*player).userRaidToken = 1000;
+        PlayerInfoTestAccess::Edit(*player).userHeroTokenInfo.assign(4, 0);
         const RecordSnapshot before = RecordSnapshot::Of(*player);
         const std::optional<RaidShopReply> reply = ReplyOf<RaidShopReply>(
             "/Event/Ranking_Raid_Shop_New", c.reply, [&](ServerFunctionGameRankings::RaidShopCallback cb) {
@@ -716,9 +717,9 @@ TEST_F(TypedReplyTest, RaidShopReplyNamesTheHeroOfItsTokens) {
         EXPECT_EQ(game->raid_shop_token, c.cached);
         if (c.want.msg != "OK") {
             EXPECT_EQ(RecordSnapshot::Of(*player), before);
-            EXPECT_EQ(player->userRaidToken, 1000);
+            EXPECT_EQ(player->Record().userRaidToken, 1000);
         } else if (c.want.raid_shop_token >= 0) {
-            EXPECT_EQ(player->userHeroTokenInfo[static_cast<size_t>(c.want.raid_shop_token)], 5);
+            EXPECT_EQ(player->Record().userHeroTokenInfo[static_cast<size_t>(c.want.raid_shop_token)], 5);
         }
     }
 }

@@ -58,26 +58,28 @@ protected:
         auto* record = engine::GameObject::Create("PlayerInfo");
         engine::DontDestroyOnLoad(record);
         player = record->AddComponent<PlayerInfo>();
-        PlayerInfoFields(*player).userID = kUser;
-        PlayerInfoFields(*player).userNickname = "Keeper";
-        PlayerInfoFields(*player).userRuby = 1000;
-        PlayerInfoFields(*player).my_skin.assign(static_cast<size_t>(DataManager::kSkinPortraitCount), false);
+        PlayerInfoTestAccess::Edit(*player).userID = kUser;
+        PlayerInfoTestAccess::Edit(*player).userNickname = "Keeper";
+        PlayerInfoTestAccess::Edit(*player).userRuby = 1000;
+        PlayerInfoTestAccess::Edit(*player).my_skin.assign(
+            static_cast<size_t>(DataManager::kSkinPortraitCount), false);
         for (int32_t h = 0; h < DataManager::kHeroCount; ++h) {
             userHeroInfo hero;
             hero.heroIdx = h;
             hero.hasHero = false;
-            PlayerInfoFields(*player).userHeroInfo[h] = hero;
+            PlayerInfoTestAccess::Edit(*player).userHeroInfo[h] = hero;
         }
     }
 
     userHeroInfo& Own(const OwnedHero& owned) {
-        userHeroInfo& hero = PlayerInfoFields(*player).userHeroInfo[owned.heroIdx];
+        userHeroInfo& hero = PlayerInfoTestAccess::Edit(*player).userHeroInfo[owned.heroIdx];
         hero.hasHero = true;
         hero.heroLevel = owned.level;
         hero.heroSpecial = owned.special;
         hero.heroSkin = owned.skin;
         hero.hero_chroma = owned.chroma;
-        if (owned.skin >= 0) PlayerInfoFields(*player).my_skin[static_cast<size_t>(owned.skin)] = true;
+        if (owned.skin >= 0)
+            PlayerInfoTestAccess::Edit(*player).my_skin[static_cast<size_t>(owned.skin)] = true;
         return hero;
     }
 

@@ -105,15 +105,15 @@ TEST_F(CastleSpecialTest, StepZeroIsClearedWithoutRubiesAndTheMarkGoesBelowLevel
     Own({5, 1, 0});
     scripted->SetReply(kClearPath, ScriptedReply::Ok("\"OK\""));
     Load();
-    const int64_t ruby = player->userRuby;
+    const int64_t ruby = player->Record().userRuby;
     PlayOffered(5);
     EXPECT_FALSE(Special().isRelay) << "waiting for the reply";
     EXPECT_TRUE(DialogueOpen());
     ASSERT_TRUE(RunUntil([&] { return Special().isRelay; }, 300));
     EXPECT_EQ(scripted->CountTo(kClearPath), 1);
     EXPECT_FALSE(DialogueOpen());
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[5].heroSpecial, 1);
-    EXPECT_EQ(player->userRuby, ruby);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[5].heroSpecial, 1);
+    EXPECT_EQ(player->Record().userRuby, ruby);
     EXPECT_FALSE(Mark(5)->hasData);
     EXPECT_FALSE(Mark(5)->gameObject()->activeSelf());
     EXPECT_FALSE(ListOpen());
@@ -124,11 +124,11 @@ TEST_F(CastleSpecialTest, AClearedStepPaysOnceAndOpensTheListWhenTheNextStepIsOp
     Own({5, 12, 1});
     scripted->SetReply(kClearPath, ScriptedReply::Ok("\"OK\""));
     Load();
-    const int64_t ruby = player->userRuby;
+    const int64_t ruby = player->Record().userRuby;
     PlayOffered(5);
     ASSERT_TRUE(RunUntil([&] { return Special().isRelay; }, 300));
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[5].heroSpecial, 2);
-    EXPECT_EQ(player->userRuby, ruby + 50);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[5].heroSpecial, 2);
+    EXPECT_EQ(player->Record().userRuby, ruby + 50);
     EXPECT_EQ(Special().rewardText->text, "x50");
     EXPECT_TRUE(Special().rewardPanel->gameObject()->activeSelf());
     EXPECT_TRUE(Mark(5)->hasData) << "step 2 is open at level 12";
@@ -144,7 +144,7 @@ TEST_F(CastleSpecialTest, TouchesWhileTheClearIsAwaitedSendNothingMoreAndPayNoth
     slow.delayFrames = 20;
     scripted->SetReply(kClearPath, slow);
     Load();
-    const int64_t ruby = player->userRuby;
+    const int64_t ruby = player->Record().userRuby;
     PlayOffered(5);
     ASSERT_TRUE(DialogueOpen());
     for (int32_t touch = 0; touch < 3; ++touch) {
@@ -155,8 +155,8 @@ TEST_F(CastleSpecialTest, TouchesWhileTheClearIsAwaitedSendNothingMoreAndPayNoth
     ASSERT_TRUE(RunUntil([&] { return Special().isRelay; }, 300));
     StepFrames(30);
     EXPECT_EQ(scripted->CountTo(kClearPath), 1);
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[5].heroSpecial, 4);
-    EXPECT_EQ(player->userRuby, ruby + 150);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[5].heroSpecial, 4);
+    EXPECT_EQ(player->Record().userRuby, ruby + 150);
 }
 
 struct RefusalCase {
@@ -171,12 +171,12 @@ TEST_P(CastleRefusedClearTest, ARefusedClearChangesNothingAndTheStepStaysOffered
     Own({6, 40, 3});
     scripted->SetReply(kClearPath, ScriptedReply::Status(c.status, std::string(c.body)));
     Load();
-    const int64_t ruby = player->userRuby;
+    const int64_t ruby = player->Record().userRuby;
     PlayOffered(6);
     ASSERT_TRUE(RunUntil([&] { return Special().isRelay; }, 300)) << c.body;
     EXPECT_FALSE(DialogueOpen());
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[6].heroSpecial, 3);
-    EXPECT_EQ(player->userRuby, ruby);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[6].heroSpecial, 3);
+    EXPECT_EQ(player->Record().userRuby, ruby);
     EXPECT_FALSE(Special().rewardPanel->gameObject()->activeSelf());
     EXPECT_FALSE(ListOpen());
     // The mark offers the step again on the next visit.
@@ -193,7 +193,7 @@ TEST_F(CastleSpecialTest, AStepWhoseGateNoLongerHoldsIsNotSent) {
     Own({7, 12, 2});
     Load();
     Mark(7)->Start_Special();
-    PlayerInfoFields(*player).userHeroInfo[7].heroLevel = 9;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[7].heroLevel = 9;
     Special().TouchSkipButton();
     EXPECT_TRUE(Special().isRelay);
     EXPECT_FALSE(DialogueOpen());
@@ -246,10 +246,10 @@ TEST_F(CastleSpecialTest, AnUnseenSkinStoryWaitsBehindAnOpenStepAndIsRecordedOnc
     // Hero 1 owns both of its skins (1 and 23): the lower skin index comes first, and only once no
     // step is open.
     Own({1, 1, 0, 1});
-    PlayerInfoFields(*player).my_skin[23] = true;
+    PlayerInfoTestAccess::Edit(*player).my_skin[23] = true;
     Load();
     EXPECT_FALSE(Mark(1)->isSkinSpecial) << "the open step 0 takes the place of the skin story";
-    PlayerInfoFields(*player).userHeroInfo[1].heroSpecial = 1;  // step 1 waits for level 5
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[1].heroSpecial = 1;  // step 1 waits for level 5
     Load();
     ASSERT_TRUE(Mark(1)->hasData);
     EXPECT_TRUE(Mark(1)->isSkinSpecial);
@@ -285,7 +285,7 @@ TEST_P(CastleStoryListTest, TheListShowsEachStorysState) {
     const ListCase c = GetParam();
     Own(c.hero);
     for (const int32_t skin : c.skinsOwned)
-        PlayerInfoFields(*player).my_skin[static_cast<size_t>(skin)] = true;
+        PlayerInfoTestAccess::Edit(*player).my_skin[static_cast<size_t>(skin)] = true;
     for (const int32_t skin : c.skinsOwned)
         engine::PlayerPrefs::SetInt("heroSkinSpeical" + std::to_string(skin), 1);
     Load();
@@ -384,7 +384,7 @@ TEST_F(CastleSpecialTest, TheOpenSlotPlaysAFirstViewingAndASeenSlotAReplay) {
     EXPECT_EQ(Special().specialInfo.size(), CastleHeroSpecialMark::BuildLines(7, 5, false).size());
     Special().TouchSkipButton();
     EXPECT_FALSE(DialogueOpen());
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[7].heroSpecial, 3);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[7].heroSpecial, 3);
 
     List().OnPanel(7);
     CastleReplaySpecialSlot& open = *List().slots[3];

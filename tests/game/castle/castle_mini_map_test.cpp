@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/rendering/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
@@ -164,6 +165,38 @@ TEST_F(CastleTest, TheStickWalksOnlyPastItsDeadZoneAndKeepsWalkingUntilRelease) 
     EXPECT_FALSE(stick.isDrag);
     EXPECT_EQ(stick.joystick->anchoredPosition(), Vector2(0.0f, 135.0f));
     EXPECT_TRUE(stick.joystickGuide->activeSelf());
+}
+
+// The figure walked against each wall of the hall stops at the wall, on the floor, and the camera keeps
+// it on the screen there: the camera's pivot stops at its bounds, the figure's walk at the room's floor.
+TEST_F(CastleTest, TheFigureWalkedToAWallStopsThereInView) {
+    CastleManager& castle = Load();
+    CastleUserController& figure = *CastleUserController::instance;
+    CastleJoystick& stick = *figure.joystick;
+    ASSERT_TRUE(castle.mainCam);
+    const Vector3 centre = stick.background->position();
+    for (const Vector2 push : {Vector2(1.0f, 0.0f), Vector2(-1.0f, 0.0f), Vector2(0.0f, 1.0f),
+                               Vector2(0.0f, -1.0f), Vector2(0.7f, -0.7f)}) {
+        SCOPED_TRACE(std::to_string(push.x) + " " + std::to_string(push.y));
+        PutFigure(Vector3(5.0f, 0.0f, 5.0f));
+        stick.Press();
+        stick.Drag(Vector2(centre.x + push.x * stick.radius * 2.0f, centre.y + push.y * stick.radius * 2.0f));
+        StepSeconds(6.0f);
+        stick.EndDrag();
+        StepFrames(2);
+        EXPECT_EQ(figure.currentRoomIdx, 0);
+        const Vector3 at = figure.Position();
+        EXPECT_LE(std::fabs(at.x), 25.0f);
+        EXPECT_LE(std::fabs(at.z), 25.0f);
+        // The figure moved away from its start (clear of the doorways) towards the wall, and stands where the
+        // camera sees it.
+        EXPECT_GT((at - Vector3(5.0f, 0.0f, 5.0f)).magnitude(), 10.0f);
+        const Vector3 seen = castle.mainCam->WorldToViewportPoint(at);
+        EXPECT_GT(seen.x, 0.02f);
+        EXPECT_LT(seen.x, 0.98f);
+        EXPECT_GT(seen.y, 0.02f);
+        EXPECT_LT(seen.y, 0.98f);
+    }
 }
 
 TEST_F(CastleTest, DraggingTheCameraStopsAtTwentyEightDegreesOfPitch) {

@@ -144,7 +144,8 @@ TEST_P(CollectionStatTest, AnItemShowsItsStatLinesAtTheChosenGrade) {
         for (const int32_t slot : {12, 23, 26}) {
             const std::string token = "<s" + std::to_string(slot) + ">";
             if (const size_t at = expected.find(token); at != std::string::npos)
-                expected.replace(at, token.size(), player->statusInfo[static_cast<size_t>(slot)].statusName);
+                expected.replace(at, token.size(),
+                                 player->Record().statusInfo[static_cast<size_t>(slot)].statusName);
         }
         EXPECT_EQ(line.text, expected) << c.what << " line " << k;
         EXPECT_EQ(line.color == panel.changeTextColor, c.lit[k]) << c.what << " line " << k;

@@ -13,8 +13,8 @@ namespace {
 class AttendManagerTest : public mail_test::MailTest {
 protected:
     void Counters(int32_t condition, int32_t clear) {
-        PlayerInfoFields(*player).attend_condition = condition;
-        PlayerInfoFields(*player).attend_clear = clear;
+        PlayerInfoTestAccess::Edit(*player).attend_condition = condition;
+        PlayerInfoTestAccess::Edit(*player).attend_clear = clear;
     }
     Attend_Manager* Board() const { return Attend_Manager::instance; }
     Attend_Panel* Special(int32_t slot) const {
@@ -89,8 +89,8 @@ TEST_F(AttendManagerTest, ClaimingDayTwentyOpensTheLastDayAtOnce) {
     BuildMailLobby();
     Special(19)->Get_Reward_Special(20);
     Settle();
-    EXPECT_EQ(player->attend_clear, 20);
-    EXPECT_EQ(player->attend_condition, 21);
+    EXPECT_EQ(player->Record().attend_clear, 20);
+    EXPECT_EQ(player->Record().attend_condition, 21);
     EXPECT_TRUE(Covered(Special(19)));
     EXPECT_EQ(Ready(Board()->attend_special_slots), std::vector<int32_t>{20});
     EXPECT_TRUE(Board()->redHighlightImage->activeSelf());
@@ -105,7 +105,7 @@ TEST_F(AttendManagerTest, AClaimIsSentOnceAndRefusalsChangeNothing) {
     Special(3)->Get_Reward_Special(4);
     Settle();
     EXPECT_EQ(Sent("/User/Attend_Reward"), 1);
-    EXPECT_EQ(player->attend_clear, 3);
+    EXPECT_EQ(player->Record().attend_clear, 3);
     EXPECT_TRUE(Special(3)->isReady);
     EXPECT_FALSE(RewardShown());
     // A slot that is not the claimable one sends nothing.
@@ -120,7 +120,7 @@ TEST_F(AttendManagerTest, RegularDayClaimOffersNoFurtherDay) {
     BuildMailLobby();
     Week(1)->Get_Reward_Attend(23);
     Settle();
-    EXPECT_EQ(player->attend_clear, 23);
+    EXPECT_EQ(player->Record().attend_clear, 23);
     EXPECT_TRUE(Covered(Week(1)));
     EXPECT_TRUE(Ready(Board()->attend_slots).empty());
     EXPECT_FALSE(Board()->attend_redHighlightImage->activeSelf());

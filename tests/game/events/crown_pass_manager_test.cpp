@@ -31,9 +31,9 @@ TEST(CrownPassPrice, LevelPriceFallsTwoRubyPerExperiencePoint) {
 }
 
 TEST_F(CrownPassTest, LevelPurchaseTakesTheBackendsPrice) {
-    PlayerInfoFields(*player).seasonPass_Level = 4;
-    PlayerInfoFields(*player).seasonPass_Exp = 49;
-    PlayerInfoFields(*player).userRuby = 500;
+    PlayerInfoTestAccess::Edit(*player).seasonPass_Level = 4;
+    PlayerInfoTestAccess::Edit(*player).seasonPass_Exp = 49;
+    PlayerInfoTestAccess::Edit(*player).userRuby = 500;
     BuildLobby();
     CrownPass_Manager* pass = OpenPass();
     ASSERT_NE(pass, nullptr);
@@ -44,9 +44,9 @@ TEST_F(CrownPassTest, LevelPurchaseTakesTheBackendsPrice) {
     pass->SeasonPass_Level_Up();
     Settle();
     EXPECT_EQ(LastBody(kLevelUp), R"({"user_index":"77"})");
-    EXPECT_EQ(player->seasonPass_Level, 5);
-    EXPECT_EQ(player->seasonPass_Exp, 0);
-    EXPECT_EQ(player->userRuby, 400);
+    EXPECT_EQ(player->Record().seasonPass_Level, 5);
+    EXPECT_EQ(player->Record().seasonPass_Exp, 0);
+    EXPECT_EQ(player->Record().userRuby, 400);
     EXPECT_EQ(pass->current_level_text->text, "5");
     EXPECT_EQ(pass->exp_text->text, "0 / 50");
 
@@ -55,13 +55,13 @@ TEST_F(CrownPassTest, LevelPurchaseTakesTheBackendsPrice) {
     Reply(kLevelUp, Raw("OK"));
     pass->SeasonPass_Level_Up();
     Settle();
-    EXPECT_EQ(player->seasonPass_Level, 6);
-    EXPECT_EQ(player->userRuby, 300);
+    EXPECT_EQ(player->Record().seasonPass_Level, 6);
+    EXPECT_EQ(player->Record().userRuby, 300);
 }
 
 TEST_F(CrownPassTest, LevelPurchaseRefusalsSendNothingOrChangeNothing) {
-    PlayerInfoFields(*player).seasonPass_Level = 4;
-    PlayerInfoFields(*player).userRuby = 99;
+    PlayerInfoTestAccess::Edit(*player).seasonPass_Level = 4;
+    PlayerInfoTestAccess::Edit(*player).userRuby = 99;
     BuildLobby();
     CrownPass_Manager* pass = OpenPass();
     ASSERT_NE(pass, nullptr);
@@ -71,16 +71,16 @@ TEST_F(CrownPassTest, LevelPurchaseRefusalsSendNothingOrChangeNothing) {
     EXPECT_EQ(Sent(kLevelUp), 0);
     EXPECT_TRUE(popups->rubyLackPanel->gameObject()->activeSelf());
 
-    PlayerInfoFields(*player).userRuby = 1000;
+    PlayerInfoTestAccess::Edit(*player).userRuby = 1000;
     for (const char* code : {"NO", "ERROR"}) {
         Reply(kLevelUp, Raw(code));
         pass->SeasonPass_Level_Up();
         Settle();
-        EXPECT_EQ(player->seasonPass_Level, 4) << code;
-        EXPECT_EQ(player->userRuby, 1000) << code;
+        EXPECT_EQ(player->Record().seasonPass_Level, 4) << code;
+        EXPECT_EQ(player->Record().userRuby, 1000) << code;
     }
 
-    PlayerInfoFields(*player).seasonPass_Level = 30;
+    PlayerInfoTestAccess::Edit(*player).seasonPass_Level = 30;
     const int32_t sent = Sent(kLevelUp);
     pass->SeasonPass_Level_Up();
     Settle();
@@ -105,9 +105,9 @@ TEST_F(CrownPassTest, DailyRubyClaimsWhatIsLeftOfToday) {
     };
     Reply(kDailyRuby, Raw("OK"));
     for (const DailyRubyCase& c : cases) {
-        PlayerInfoFields(*player).seasonPass_daily_special = c.specialTaken;
-        PlayerInfoFields(*player).seasonPass_daily_premium = c.premiumTaken;
-        PlayerInfoFields(*player).userRuby = 0;
+        PlayerInfoTestAccess::Edit(*player).seasonPass_daily_special = c.specialTaken;
+        PlayerInfoTestAccess::Edit(*player).seasonPass_daily_premium = c.premiumTaken;
+        PlayerInfoTestAccess::Edit(*player).userRuby = 0;
         const int32_t sent = Sent(kDailyRuby);
         pass->Get_Ruby_Server();
         Settle();
@@ -116,16 +116,16 @@ TEST_F(CrownPassTest, DailyRubyClaimsWhatIsLeftOfToday) {
         } else {
             EXPECT_EQ(LastBody(kDailyRuby), c.body);
         }
-        EXPECT_EQ(player->userRuby, c.ruby) << c.body;
-        EXPECT_TRUE(player->seasonPass_daily_special);
-        EXPECT_TRUE(player->seasonPass_daily_premium);
+        EXPECT_EQ(player->Record().userRuby, c.ruby) << c.body;
+        EXPECT_TRUE(player->Record().seasonPass_daily_special);
+        EXPECT_TRUE(player->Record().seasonPass_daily_premium);
     }
     EXPECT_FALSE(pass->daily_ruby_highlight->activeSelf());
 }
 
 TEST_F(CrownPassTest, DailyRubyRefusalShowsTheServerErrorAndKeepsTheFlags) {
-    PlayerInfoFields(*player).seasonPass_daily_special = false;
-    PlayerInfoFields(*player).seasonPass_daily_premium = false;
+    PlayerInfoTestAccess::Edit(*player).seasonPass_daily_special = false;
+    PlayerInfoTestAccess::Edit(*player).seasonPass_daily_premium = false;
     BuildLobby();
     CrownPass_Manager* pass = OpenPass();
     ASSERT_NE(pass, nullptr);
@@ -134,13 +134,13 @@ TEST_F(CrownPassTest, DailyRubyRefusalShowsTheServerErrorAndKeepsTheFlags) {
     pass->Get_Ruby_Server();
     Settle();
     EXPECT_EQ(NoticeShown(), Text("Lobby_ServerError_Detail"));
-    EXPECT_FALSE(player->seasonPass_daily_special);
-    EXPECT_FALSE(player->seasonPass_daily_premium);
-    EXPECT_EQ(player->userRuby, 0);
+    EXPECT_FALSE(player->Record().seasonPass_daily_special);
+    EXPECT_FALSE(player->Record().seasonPass_daily_premium);
+    EXPECT_EQ(player->Record().userRuby, 0);
 }
 
 TEST_F(CrownPassTest, PagesLightTheLevelsReached) {
-    PlayerInfoFields(*player).seasonPass_Level = 7;
+    PlayerInfoTestAccess::Edit(*player).seasonPass_Level = 7;
     BuildLobby();
     CrownPass_Manager* pass = OpenPass();
     ASSERT_NE(pass, nullptr);
@@ -165,7 +165,7 @@ TEST_F(CrownPassTest, PagesLightTheLevelsReached) {
 }
 
 TEST_F(CrownPassTest, TopLevelShowsMaxAndStopsTheLevelUpButton) {
-    PlayerInfoFields(*player).seasonPass_Level = 30;
+    PlayerInfoTestAccess::Edit(*player).seasonPass_Level = 30;
     BuildLobby();
     CrownPass_Manager* pass = OpenPass();
     ASSERT_NE(pass, nullptr);
@@ -177,41 +177,41 @@ TEST_F(CrownPassTest, TopLevelShowsMaxAndStopsTheLevelUpButton) {
 }
 
 TEST_F(CrownPassTest, RewardClaimMarksTheRowAndGotMarksWithoutAPopup) {
-    PlayerInfoFields(*player).seasonPass_Level = 3;
+    PlayerInfoTestAccess::Edit(*player).seasonPass_Level = 3;
     BuildLobby();
     CrownPass_Manager* pass = OpenPass();
     ASSERT_NE(pass, nullptr);
     EXPECT_TRUE(pass->page_highlights[0]->activeSelf());
     pass->Click_Pass_Level(2);
     // The player bought nothing, and every row of a reached level is open to claim.
-    ASSERT_FALSE(player->isBuy_pass_special || player->isBuy_pass_premium);
+    ASSERT_FALSE(player->Record().isBuy_pass_special || player->Record().isBuy_pass_premium);
     for (int32_t row = 0; row < 3; ++row) {
         EXPECT_TRUE(pass->claim_buttons[static_cast<size_t>(row)]->gameObject()->activeSelf()) << row;
         EXPECT_FALSE(pass->lock_images[static_cast<size_t>(row)]->gameObject()->activeSelf()) << row;
     }
     Reply(kReward, R"({"msg":"OK"})");
-    const int64_t ruby = player->userRuby;
+    const int64_t ruby = player->Record().userRuby;
     pass->Get_Reward(1);
     Settle();
     // Level index 2 of the special row is reward number 33.
     EXPECT_EQ(LastBody(kReward),
               R"({"user_index":"77","pass_index":"33","pass_grade":"1","pass_isitem":"False"})");
-    EXPECT_TRUE(player->seasonPass_Special[2]);
+    EXPECT_TRUE(player->Record().seasonPass_Special[2]);
     EXPECT_TRUE(RewardShown());
-    EXPECT_EQ(player->userRuby, ruby + 3);  // the popup credits the ruby of the row
+    EXPECT_EQ(player->Record().userRuby, ruby + 3);  // the popup credits the ruby of the row
     EXPECT_FALSE(pass->claim_buttons[1]->gameObject()->activeSelf());
 
     reward->notice_reward_panel->gameObject()->SetActive(false);
     Reply(kReward, R"({"msg":"GOT"})");
     pass->Get_Reward(0);
     Settle();
-    EXPECT_TRUE(player->seasonPass_Normal[2]);
+    EXPECT_TRUE(player->Record().seasonPass_Normal[2]);
     EXPECT_FALSE(RewardShown());
 
     Reply(kReward, R"({"msg":"NO"})");
     pass->Get_Reward(2);
     Settle();
-    EXPECT_FALSE(player->seasonPass_Premium[2]);
+    EXPECT_FALSE(player->Record().seasonPass_Premium[2]);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ protected:
 };
 
 TEST_F(AdventureTest, AllLevelsClearedShowsTheLastLevelAsCleared) {
-    PlayerInfoFields(*player).userAchieveInfo[11] = 15;
+    PlayerInfoTestAccess::Edit(*player).userAchieveInfo[11] = 15;
     BuildLobby();
     adventure->Click_Category(0);
     EXPECT_EQ(adventure->now_level, 14);
@@ -89,8 +89,8 @@ TEST_F(AdventureTest, EntriesTextFollowsTodaysCountAndTheFreeExtraEntry) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
-        PlayerInfoFields(*player).eventModeCounts = {0, 0, c.count};
-        PlayerInfoFields(*player).seasonPass_daily_adventure = c.extraTaken;
+        PlayerInfoTestAccess::Edit(*player).eventModeCounts = {0, 0, c.count};
+        PlayerInfoTestAccess::Edit(*player).seasonPass_daily_adventure = c.extraTaken;
         adventure->Click_Category(2);
         EXPECT_EQ(adventure->detail_remain->text, c.expected);
     }
@@ -98,7 +98,7 @@ TEST_F(AdventureTest, EntriesTextFollowsTodaysCountAndTheFreeExtraEntry) {
 
 TEST_F(AdventureTest, ClosedCategoryRefusesStartsButKeepsTheClearTicket) {
     service->serverFlags[20] = true;
-    PlayerInfoFields(*player).userAchieveInfo[12] = 3;
+    PlayerInfoTestAccess::Edit(*player).userAchieveInfo[12] = 3;
     BuildLobby();
     adventure->Click_Category(1);
     adventure->Button_Previous();

@@ -40,8 +40,8 @@ TEST_F(TowerTabTest, EntryButtonsFollowTheCountsAndTheSharedExtraEntry) {
     };
     BuildLobby();
     for (const ButtonsCase& c : cases) {
-        PlayerInfoFields(*player).topModeCounts = {c.counts[0], c.counts[1], c.counts[2]};
-        PlayerInfoFields(*player).seasonPass_daily_top = c.extraTaken;
+        PlayerInfoTestAccess::Edit(*player).topModeCounts = {c.counts[0], c.counts[1], c.counts[2]};
+        PlayerInfoTestAccess::Edit(*player).seasonPass_daily_top = c.extraTaken;
         lobby->UpdateEventTapButtons();
         for (int32_t k = 0; k < 3; ++k)
             EXPECT_EQ(Shown(k), c.shown[static_cast<size_t>(k)]) << "category " << k;
@@ -59,8 +59,8 @@ TEST_F(TowerTabTest, EntriesLeftOfTheSelectedCategory) {
     BuildLobby();
     for (const RemainCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.count) + (c.extraTaken ? " taken" : " open"));
-        PlayerInfoFields(*player).topModeCounts = {5, 5, c.count};
-        PlayerInfoFields(*player).seasonPass_daily_top = c.extraTaken;
+        PlayerInfoTestAccess::Edit(*player).topModeCounts = {5, 5, c.count};
+        PlayerInfoTestAccess::Edit(*player).seasonPass_daily_top = c.extraTaken;
         tower->TouchTopCategoryButton(3);
         EXPECT_EQ(tower->selectedTopIdx, 2);
         const std::string expected = c.left > 0 ? Formatted("Event_Start_Remain", c.left)
@@ -79,7 +79,7 @@ TEST_F(TowerTabTest, OwnRankingRowKeepsItsContentUntilTheCategoryIsLoaded) {
     Ranking_Top_Load_Output loaded;
     loaded.ranking = 4;
     loaded.top_floor = 30;
-    PlayerInfoFields(*player).my_ranking[0] = loaded;
+    PlayerInfoTestAccess::Edit(*player).my_ranking[0] = loaded;
     tower->TouchTopCategoryButton(1);
     EXPECT_EQ(tower->myRankingPanel->rank_text->text, "4");
     tower->TouchTopCategoryButton(2);

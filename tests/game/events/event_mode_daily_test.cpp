@@ -25,7 +25,7 @@ TEST_F(LevelListTest, LevelsBeyondTheNextToClearAreCovered) {
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.progress);
-        PlayerInfoFields(*player).userAchieveInfo[12] = c.progress;
+        PlayerInfoTestAccess::Edit(*player).userAchieveInfo[12] = c.progress;
         list->Set_Block_Panel(1);
         for (int32_t i = 0; i < Event_Mode_Daily::kLevels; ++i) {
             EXPECT_EQ(list->block_panels[static_cast<size_t>(i)]->activeSelf(), i >= c.open) << "level " << i;
@@ -33,7 +33,7 @@ TEST_F(LevelListTest, LevelsBeyondTheNextToClearAreCovered) {
     }
     EXPECT_EQ(list->level_texts[4]->text, Formatted("Stage_Event_Level", 5));
     // Another category number changes nothing.
-    PlayerInfoFields(*player).userAchieveInfo[12] = 0;
+    PlayerInfoTestAccess::Edit(*player).userAchieveInfo[12] = 0;
     list->Set_Block_Panel(3);
     EXPECT_FALSE(list->block_panels[14]->activeSelf());
 }

@@ -45,13 +45,13 @@ TEST_F(EventModeTest, EntryRuleOfEachModeFollowsTodaysCountAndTheFreeExtraEntry)
     Reply(kStartCheck, R"({"msg":"OK","energy":20})");
     for (const EntryCase& c : cases) {
         SCOPED_TRACE("mode " + std::to_string(c.mode) + " count " + std::to_string(c.count));
-        PlayerInfoFields(*player).eventModeCounts = {c.count, 0, 0};
-        PlayerInfoFields(*player).topModeCounts = {c.count, 0, 0};
-        PlayerInfoFields(*player).raidModeCounts = {c.count, 0};
-        PlayerInfoFields(*player).seasonPass_daily_adventure =
-            PlayerInfoFields(*player).seasonPass_daily_top = PlayerInfoFields(*player).seasonPass_daily_raid =
-                c.extraTaken;
-        PlayerInfoFields(*player).playerAttackType = 1;
+        PlayerInfoTestAccess::Edit(*player).eventModeCounts = {c.count, 0, 0};
+        PlayerInfoTestAccess::Edit(*player).topModeCounts = {c.count, 0, 0};
+        PlayerInfoTestAccess::Edit(*player).raidModeCounts = {c.count, 0};
+        PlayerInfoTestAccess::Edit(*player).seasonPass_daily_adventure =
+            PlayerInfoTestAccess::Edit(*player).seasonPass_daily_top =
+                PlayerInfoTestAccess::Edit(*player).seasonPass_daily_raid = c.extraTaken;
+        PlayerInfoTestAccess::Edit(*player).playerAttackType = 1;
         start->additional_panel_Free->gameObject()->SetActive(false);
         start->additional_panel->gameObject()->SetActive(false);
         CloseNotice();
@@ -87,8 +87,8 @@ TEST_F(EventModeTest, EntryRuleOfEachModeFollowsTodaysCountAndTheFreeExtraEntry)
 TEST_F(EventModeTest, ExtraEntryConfirmStartsTheModeWithTheFreePanelsPicture) {
     BuildLobby();
     Reply(kStartCheck, R"({"msg":"OK","energy":20})");
-    PlayerInfoFields(*player).eventModeCounts = {0, 1, 0};
-    PlayerInfoFields(*player).userAchieveInfo[12] = 4;
+    PlayerInfoTestAccess::Edit(*player).eventModeCounts = {0, 1, 0};
+    PlayerInfoTestAccess::Edit(*player).userAchieveInfo[12] = 4;
     start->Character_Select_Adventure(1, 4);
     start->Click_Game_Start();
     ASSERT_TRUE(FreePanelOpen());
@@ -97,14 +97,14 @@ TEST_F(EventModeTest, ExtraEntryConfirmStartsTheModeWithTheFreePanelsPicture) {
     start->Click_Additional_Panel_Free();
     Settle();
     EXPECT_EQ(Sent(kStartCheck), 1);
-    EXPECT_EQ(player->selectedGameMode, 2);
-    EXPECT_EQ(player->selectedEventDifficulty, 4);
+    EXPECT_EQ(player->Record().selectedGameMode, 2);
+    EXPECT_EQ(player->Record().selectedEventDifficulty, 4);
     EXPECT_EQ(lobby->launchedScene, ScenesManager::kEventStage);
 }
 
 TEST_F(EventModeTest, AdventureLevelBeyondTheNextToClearStartsNothing) {
     BuildLobby();
-    PlayerInfoFields(*player).userAchieveInfo[11] = 2;
+    PlayerInfoTestAccess::Edit(*player).userAchieveInfo[11] = 2;
     start->Character_Select_Adventure(0, 3);
     start->Click_Game_Start();
     Settle();
@@ -175,7 +175,7 @@ TEST_F(EventModeTest, TowerPickerSaysWhichHeroesEnterWithWhatTheyHold) {
         item.itemIdx = itemIdx;
         item.isEquipped = true;
         record_items::Put(*player, item);
-        PlayerInfoFields(*player).userHeroInfo[hero].hero_weapon = key;
+        PlayerInfoTestAccess::Edit(*player).userHeroInfo[hero].hero_weapon = key;
     };
     give(1, 501, 1);
     give(3, 502, 3);
@@ -245,16 +245,17 @@ TEST_F(EventModeTest, RaidTeamNeedsItsSlotsFilledInOrder) {
     for (const TeamCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.slot1) + " " + std::to_string(c.slot2) + " " + std::to_string(c.slot3));
         CloseNotice();
-        PlayerInfoFields(*player).selectedRaidHeroIdx = {9, 9, 9};
+        PlayerInfoTestAccess::Edit(*player).selectedRaidHeroIdx = {9, 9, 9};
         start->selected_hero_index_1 = c.slot1;
         start->selected_hero_index_2 = c.slot2;
         start->selected_hero_index_3 = c.slot3;
         EXPECT_EQ(start->CanStartRaid(), c.passes);
         if (c.passes) {
-            EXPECT_EQ(player->selectedRaidHeroIdx, (std::vector<int32_t>{c.slot1, c.slot2, c.slot3}));
+            EXPECT_EQ(player->Record().selectedRaidHeroIdx,
+                      (std::vector<int32_t>{c.slot1, c.slot2, c.slot3}));
         } else {
             EXPECT_EQ(NoticeShown(), Formatted("Lobby_Raid_Error_0", c.refusedSlot));
-            EXPECT_EQ(player->selectedRaidHeroIdx, (std::vector<int32_t>{9, 9, 9}));
+            EXPECT_EQ(player->Record().selectedRaidHeroIdx, (std::vector<int32_t>{9, 9, 9}));
         }
     }
 }
@@ -301,10 +302,10 @@ protected:
     void SetUp() override {
         // The selected hero 1 wears a magic weapon; hero 3 an armor with a switch option on max HP.
         record_items::Put(*player, InvenItem{11, 3, 5, 1, 1, {0, 0, 0}, true});
-        PlayerInfoFields(*player).userHeroInfo[1].hero_weapon = 11;
+        PlayerInfoTestAccess::Edit(*player).userHeroInfo[1].hero_weapon = 11;
         record_items::Put(*player, InvenItem{12, 4, ArmorItem(), 2, 3, {kSwitchOption, 0, 0}, true});
-        PlayerInfoFields(*player).userHeroInfo[3].hero_armor = 12;
-        PlayerInfoFields(*player).equippedItemInvenIdx = {11, 0, 0, 0, 0, 0};
+        PlayerInfoTestAccess::Edit(*player).userHeroInfo[3].hero_armor = 12;
+        PlayerInfoTestAccess::Edit(*player).equippedItemInvenIdx = {11, 0, 0, 0, 0, 0};
         for (int32_t i = 0; i < PlayerInfo::kStatusCount; ++i) {
             PlayerStatusInfo& s = PlayerInfoTestAccess::Slot(*player, i);
             s.statusBasic = 100 + i;
@@ -312,8 +313,8 @@ protected:
             s.statusItemP = i % 7;
             s.statusOption = i % 3;
         }
-        PlayerInfoFields(*player).playerAttackType = 2;
-        PlayerInfoFields(*player).playerWeaponType = 5;
+        PlayerInfoTestAccess::Edit(*player).playerAttackType = 2;
+        PlayerInfoTestAccess::Edit(*player).playerWeaponType = 5;
     }
     int32_t ArmorItem() const {
         for (const auto& [key, item] : data->itemInfo)
@@ -329,32 +330,32 @@ protected:
 TEST_F(RaidStatsTest, EvaluationLeavesTheRecordAsItWas) {
     SetSwitch(0);
     BuildLobby();
-    const std::vector<PlayerStatusInfo> before = player->statusInfo;
+    const std::vector<PlayerStatusInfo> before = player->Record().statusInfo;
     const int32_t hp = start->GetHeroMaxHp(3);
     EXPECT_GT(hp, 0);
-    ASSERT_EQ(player->statusInfo.size(), before.size());
+    ASSERT_EQ(player->Record().statusInfo.size(), before.size());
     for (size_t i = 0; i < before.size(); ++i) {
         SCOPED_TRACE("slot " + std::to_string(i));
-        EXPECT_EQ(player->statusInfo[i].statusBasic, before[i].statusBasic);
-        EXPECT_EQ(player->statusInfo[i].statusItem, before[i].statusItem);
-        EXPECT_EQ(player->statusInfo[i].statusItemP, before[i].statusItemP);
-        EXPECT_EQ(player->statusInfo[i].statusOption, before[i].statusOption);
-        EXPECT_EQ(player->statusInfo[i].statusPartnerP, before[i].statusPartnerP);
+        EXPECT_EQ(player->Record().statusInfo[i].statusBasic, before[i].statusBasic);
+        EXPECT_EQ(player->Record().statusInfo[i].statusItem, before[i].statusItem);
+        EXPECT_EQ(player->Record().statusInfo[i].statusItemP, before[i].statusItemP);
+        EXPECT_EQ(player->Record().statusInfo[i].statusOption, before[i].statusOption);
+        EXPECT_EQ(player->Record().statusInfo[i].statusPartnerP, before[i].statusPartnerP);
     }
-    EXPECT_EQ(player->playerAttackType, 2);
-    EXPECT_EQ(player->playerWeaponType, 5);
-    EXPECT_EQ(player->currentHeroIdx, 1);
-    EXPECT_EQ(player->equippedItemInvenIdx, (std::vector<int32_t>{11, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(player->Record().playerAttackType, 2);
+    EXPECT_EQ(player->Record().playerWeaponType, 5);
+    EXPECT_EQ(player->Record().currentHeroIdx, 1);
+    EXPECT_EQ(player->Record().equippedItemInvenIdx, (std::vector<int32_t>{11, 0, 0, 0, 0, 0}));
 
     // The raid view's evaluation sets the weapon class from the selected hero's weapon afterwards.
     start->Character_Select_Raid(0);
     start->current_slot = 0;
     start->Set_Slot_Raid(3);
     EXPECT_EQ(start->raid_hero_hp[0]->text, std::to_string(hp));
-    EXPECT_EQ(player->playerWeaponType, 5);
-    EXPECT_EQ(player->playerAttackType, PlayerInfo::AttackTypeOfWeapon(5));
-    EXPECT_EQ(player->statusInfo[20].statusBasic, before[20].statusBasic);
-    EXPECT_EQ(player->currentHeroIdx, 1);
+    EXPECT_EQ(player->Record().playerWeaponType, 5);
+    EXPECT_EQ(player->Record().playerAttackType, PlayerInfo::AttackTypeOfWeapon(5));
+    EXPECT_EQ(player->Record().statusInfo[20].statusBasic, before[20].statusBasic);
+    EXPECT_EQ(player->Record().currentHeroIdx, 1);
 }
 
 TEST_F(RaidStatsTest, SwitchOptionsAddToTheBaseValueOfTheirSlot) {
@@ -365,14 +366,14 @@ TEST_F(RaidStatsTest, SwitchOptionsAddToTheBaseValueOfTheirSlot) {
     const Case cases[] = {{0, 1}, {-1, 1}, {-50, 50}};
     BuildLobby();
     const int32_t base = player->CalcHeroHp(3);
-    const int32_t ownHp = player->statusInfo[20].statusBasic;
+    const int32_t ownHp = player->Record().statusInfo[20].statusBasic;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         SetSwitch(c.value);
         start->GetHeroMaxHp(3);
         // The scratch slots keep the evaluated values.
         EXPECT_EQ(start->calcStatusInfo[20].statusBasic, base + c.added);
-        EXPECT_EQ(player->statusInfo[20].statusBasic, ownHp);
+        EXPECT_EQ(player->Record().statusInfo[20].statusBasic, ownHp);
     }
 }
 

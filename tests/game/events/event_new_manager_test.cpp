@@ -14,8 +14,8 @@ constexpr const char* kClearPath = "/Event/Event_New_Clear_Renewal";
 class EventNewManagerTest : public mail_test::MailTest {
 protected:
     void Counters(int32_t condition, int32_t clear) {
-        PlayerInfoFields(*player).attend_condition = condition;
-        PlayerInfoFields(*player).attend_clear = clear;
+        PlayerInfoTestAccess::Edit(*player).attend_condition = condition;
+        PlayerInfoTestAccess::Edit(*player).attend_clear = clear;
     }
     Event_New_Manager* Board() const { return Event_New_Manager::instance; }
     template <typename Slots>
@@ -86,11 +86,11 @@ TEST_F(EventNewManagerTest, AConfirmedClaimCreditsTheDayOnceAndOffersTheNext) {
     Board()->event_slots[1]->Get_Reward(2);
     Settle();
     EXPECT_EQ(Sent(kClearPath), 1);
-    EXPECT_EQ(player->attend_clear, 2);
-    EXPECT_EQ(player->userScrollInfo[1], 50);
-    EXPECT_EQ(player->userScrollInfo[2], 50);
-    EXPECT_EQ(player->userScrollInfo[3], 50);
-    EXPECT_EQ(player->userScrollInfo[4], 0);
+    EXPECT_EQ(player->Record().attend_clear, 2);
+    EXPECT_EQ(player->Record().userScrollInfo[1], 50);
+    EXPECT_EQ(player->Record().userScrollInfo[2], 50);
+    EXPECT_EQ(player->Record().userScrollInfo[3], 50);
+    EXPECT_EQ(player->Record().userScrollInfo[4], 0);
     EXPECT_TRUE(Board()->reward_panel->gameObject()->activeSelf());
     EXPECT_EQ(Board()->reward_counts[0]->text, "x50");
     EXPECT_TRUE(Board()->reward_lists[2]->activeSelf());
@@ -100,18 +100,18 @@ TEST_F(EventNewManagerTest, AConfirmedClaimCreditsTheDayOnceAndOffersTheNext) {
     Board()->event_slots[1]->Get_Reward(2);
     Settle();
     EXPECT_EQ(Sent(kClearPath), 1);
-    EXPECT_EQ(player->userScrollInfo[1], 50);
+    EXPECT_EQ(player->Record().userScrollInfo[1], 50);
 }
 
 TEST_F(EventNewManagerTest, RefusedClaimChangesNothing) {
     Counters(5, 1);
     Reply(kClearPath, Raw("NO"));
     BuildMailLobby();
-    const int64_t ruby = player->userRuby;
+    const int64_t ruby = player->Record().userRuby;
     Board()->event_slots[1]->Get_Reward(2);
     Settle();
-    EXPECT_EQ(player->attend_clear, 1);
-    EXPECT_EQ(player->userRuby, ruby);
+    EXPECT_EQ(player->Record().attend_clear, 1);
+    EXPECT_EQ(player->Record().userRuby, ruby);
     EXPECT_TRUE(Board()->event_slots[1]->isReady);
     EXPECT_FALSE(Board()->reward_panel->gameObject()->activeSelf());
 }
@@ -120,17 +120,17 @@ TEST_F(EventNewManagerTest, FollowUpClaimWaitsForTheNextLobbyForItsNextRow) {
     Counters(20, 15);
     Reply(kClearPath, Raw("OK"));
     BuildMailLobby();
-    const int64_t gold = player->userGold;
-    const int64_t ruby = player->userRuby;
-    const int32_t rubyKeys = player->rubyKeyCount;
+    const int64_t gold = player->Record().userGold;
+    const int64_t ruby = player->Record().userRuby;
+    const int32_t rubyKeys = player->Record().rubyKeyCount;
     ASSERT_EQ(Ready(Board()->attend_slots), std::vector<int32_t>{1});
     Board()->attend_slots[1]->Get_Reward_Attend(16);
     Settle();
-    EXPECT_EQ(player->goldKeyCount, 3);
+    EXPECT_EQ(player->Record().goldKeyCount, 3);
     EXPECT_TRUE(Ready(Board()->attend_slots).empty());
-    EXPECT_EQ(player->userGold, gold);
-    EXPECT_EQ(player->userRuby, ruby);
-    EXPECT_EQ(player->rubyKeyCount, rubyKeys);
+    EXPECT_EQ(player->Record().userGold, gold);
+    EXPECT_EQ(player->Record().userRuby, ruby);
+    EXPECT_EQ(player->Record().rubyKeyCount, rubyKeys);
 }
 
 TEST_F(EventNewManagerTest, EveryBoardDayHasItsReward) {

@@ -47,9 +47,9 @@ protected:
         service->event_special_end_date = ServerFunctionAccount::ServerNow().AddDays(5);
         service->golden_carriage_end_date = ServerFunctionAccount::ServerNow().AddDays(5);
         player->FillScrolls(std::vector<int32_t>(13, 0));
-        PlayerInfoFields(*player).userHeroTokenInfo.assign(30, 0);
-        PlayerInfoFields(*player).userDailyMissionInfo.assign(15, 0);
-        PlayerInfoFields(*player).special_shop_flags.assign(31, false);
+        PlayerInfoTestAccess::Edit(*player).userHeroTokenInfo.assign(30, 0);
+        PlayerInfoTestAccess::Edit(*player).userDailyMissionInfo.assign(15, 0);
+        PlayerInfoTestAccess::Edit(*player).special_shop_flags.assign(31, false);
     }
 
     void BuildHub() {
@@ -77,8 +77,8 @@ TEST_F(EventPanelsTest, HubMakesTheBingoOnceAndOpensItOnEveryVisit) {
     Settle();
     Event_Bingo_Manager* bingo = hub->bingo_manager.get();
     ASSERT_NE(bingo, nullptr);
-    EXPECT_FALSE(player->lobby_highlight_event_draw);
-    EXPECT_TRUE(player->lobby_highlight_event_special);
+    EXPECT_FALSE(player->Record().lobby_highlight_event_draw);
+    EXPECT_TRUE(player->Record().lobby_highlight_event_special);
     hub->Open_Event_Panel(2);
     Settle();
     EXPECT_EQ(hub->bingo_manager.get(), bingo);
@@ -128,8 +128,8 @@ TEST_F(EventPanelsTest, BingoOpensTheCellTheBackendNamesAndPaysItsLine) {
     Settle();
     Event_Bingo_Manager* bingo = hub->bingo_manager.get();
     ASSERT_NE(bingo, nullptr);
-    const int64_t ruby = player->userRuby;
-    const int64_t gold = player->userGold;
+    const int64_t ruby = player->Record().userRuby;
+    const int64_t gold = player->Record().userGold;
     Reply(kBingoReward, R"({"msg":"NEW","new_bingo_cnt":1,"hero_index":0,"bingo_index":35})");
     bingo->ClickBingoButton();
     Settle();
@@ -138,8 +138,8 @@ TEST_F(EventPanelsTest, BingoOpensTheCellTheBackendNamesAndPaysItsLine) {
     EXPECT_FALSE(bingo->Opening());
     EXPECT_TRUE(bingo->slotRewardUse[35]);
     EXPECT_TRUE(bingo->clearLineSlider[12]->gameObject()->activeSelf());
-    EXPECT_EQ(player->userRuby, ruby + 100);
-    EXPECT_EQ(player->userGold, gold + 100000);
+    EXPECT_EQ(player->Record().userRuby, ruby + 100);
+    EXPECT_EQ(player->Record().userGold, gold + 100000);
     EXPECT_EQ(bingo->myData->bingo_token, 0);
     EXPECT_EQ(bingo->myData->bingo_row_cnt, 1);
     // Without a token nothing is sent.
@@ -200,13 +200,13 @@ TEST_F(EventPanelsTest, RouletteNeedsTwentyTokensAndAFailureGivesTheButtonBack) 
     Settle();
     Event_Special_Manager* special = hub->special_event_manager.get();
     ASSERT_NE(special, nullptr);
-    PlayerInfoFields(*player).special_token = 19;
+    PlayerInfoTestAccess::Edit(*player).special_token = 19;
     special->StartRoulette();
     Settle();
     EXPECT_EQ(NoticeShown(), Text("Special_Token_Lack"));
     EXPECT_EQ(Sent(kRoulette), 0);
     CloseNotice();
-    PlayerInfoFields(*player).special_token = 20;
+    PlayerInfoTestAccess::Edit(*player).special_token = 20;
     Reply(kRoulette, R"({"msg":"ERROR"})");
     special->StartRoulette();
     Settle();
@@ -222,7 +222,7 @@ TEST_F(EventPanelsTest, RouletteSpinEndsOnThePrizeSlot) {
     Settle();
     Event_Special_Manager* special = hub->special_event_manager.get();
     ASSERT_NE(special, nullptr);
-    PlayerInfoFields(*player).special_token = 40;
+    PlayerInfoTestAccess::Edit(*player).special_token = 40;
     Reply(kRoulette, R"({"msg":"OK","reward_type":4,"reward_amount":2})");
     special->StartRoulette();
     Settle();
@@ -232,7 +232,7 @@ TEST_F(EventPanelsTest, RouletteSpinEndsOnThePrizeSlot) {
     EXPECT_EQ(special->lastSpin.stopSlot, 3);
     EXPECT_TRUE(special->rouletteEffects[3]->activeSelf());
     EXPECT_TRUE(special->rouletteButton->interactable);
-    EXPECT_EQ(player->special_token, 20);
+    EXPECT_EQ(player->Record().special_token, 20);
     EXPECT_EQ(special->preRouletteAngle, special->indexAngle[3] - 18.0f);
 }
 
@@ -248,17 +248,17 @@ TEST_F(EventPanelsTest, CarriageAsksItsStockOnceAndTestsTheRubyFirst) {
     EXPECT_EQ(Sent(kCarriageLoad), 1);
     auto* carriage = lobby->gold_carriage_manager->GetComponent<Golden_Carriage_Manager>();
     ASSERT_NE(carriage, nullptr);
-    EXPECT_FALSE(player->lobby_highlight_golden);
+    EXPECT_FALSE(player->Record().lobby_highlight_golden);
     EXPECT_TRUE(carriage->daily_soldout->activeSelf());
     EXPECT_FALSE(carriage->daily_package_btn->interactable);
     EXPECT_TRUE(carriage->package_scroll_view->activeSelf());
-    PlayerInfoFields(*player).userRuby = 9999;
+    PlayerInfoTestAccess::Edit(*player).userRuby = 9999;
     carriage->Open_Buy_Check(0);
     carriage->Buy_Item();
     Settle();
     EXPECT_EQ(NoticeShown(), Text("Lobby_Ruby_Lack_Detail"));
     CloseNotice();
-    PlayerInfoFields(*player).userRuby = 7199;
+    PlayerInfoTestAccess::Edit(*player).userRuby = 7199;
     carriage->Open_Buy_Check(101);
     carriage->Buy_Item();
     Settle();

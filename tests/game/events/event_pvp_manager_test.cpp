@@ -19,7 +19,7 @@ constexpr const char* kSeasonOk =
 class PvpPageTest : public ModesTest {};
 
 TEST_F(PvpPageTest, TooLittleProgressGivesTheChapterNotice) {
-    PlayerInfoFields(*player).chapter_clear = 99;
+    PlayerInfoTestAccess::Edit(*player).chapter_clear = 99;
     BuildLobby();
     pvp->Open_PVP_Panel();
     Settle();
@@ -66,24 +66,24 @@ TEST_F(PvpPageTest, SeasonDataLoadsOncePerVisitAndAgainAfterAFailure) {
     EXPECT_EQ(pvp->my_ranking_panel->rank_text->text, "3");
     EXPECT_EQ(pvp->my_ranking_panel->point->text, "1200");
     EXPECT_EQ(pvp->my_ranking_panel->nickname->text, "Tester");
-    EXPECT_EQ(player->pvp_point, 1200);
+    EXPECT_EQ(player->Record().pvp_point, 1200);
 }
 
 TEST_F(PvpPageTest, TutorialStepPlaysAgainstTheOwnRosterWithoutARequest) {
-    PlayerInfoFields(*player).tutorial_index = 8;
-    PlayerInfoFields(*player).userHeroInfo[2].heroSkin = 4;
-    PlayerInfoFields(*player).userHeroInfo[2].hero_chroma = 1;
+    PlayerInfoTestAccess::Edit(*player).tutorial_index = 8;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[2].heroSkin = 4;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[2].hero_chroma = 1;
     BuildLobby();
     pvp->Click_Start();
     Settle();
     EXPECT_EQ(Sent(kPvpStart), 0);
     EXPECT_EQ(pvp->launchedScene, ScenesManager::kPvpStageTutorial);
-    ASSERT_TRUE(player->pvp_vs_info.has_value());
-    const Callback_PVP_Start& vs = *player->pvp_vs_info;
+    ASSERT_TRUE(player->Record().pvp_vs_info.has_value());
+    const Callback_PVP_Start& vs = *player->Record().pvp_vs_info;
     EXPECT_EQ(vs.user_index, -1);
     EXPECT_EQ(vs.pvp_point, 1000);
     EXPECT_EQ(vs.user_nickname, "Tester");
-    ASSERT_EQ(vs.hero_index->size(), player->userHeroInfo.size());
+    ASSERT_EQ(vs.hero_index->size(), player->Record().userHeroInfo.size());
     // Numbered as a drawn opponent: heroes from 1, skins and colours from 1 with 0 for none.
     EXPECT_EQ((*vs.hero_index)[0], 1);
     EXPECT_EQ((*vs.hero_index)[2], 3);
@@ -95,22 +95,22 @@ TEST_F(PvpPageTest, TutorialStepPlaysAgainstTheOwnRosterWithoutARequest) {
 
 TEST_F(PvpPageTest, StartFetchesTheOpponentAndLoadsTheBattle) {
     service->serverFlags_2[8] = true;  // the tutorial is off: step 8 battles too
-    PlayerInfoFields(*player).tutorial_index = 8;
+    PlayerInfoTestAccess::Edit(*player).tutorial_index = 8;
     BuildLobby();
     Reply(kPvpStart, R"({"msg":"ERROR"})");
     pvp->Click_Start();
     Settle();
     EXPECT_EQ(NoticeShown(), Text("Lobby_ServerError_Detail"));
-    EXPECT_FALSE(player->pvp_vs_info.has_value());
+    EXPECT_FALSE(player->Record().pvp_vs_info.has_value());
     EXPECT_EQ(pvp->launchedScene, -1);
 
     Reply(kPvpStart, R"({"msg":"OK","user_index":5,"user_nickname":"Rival","pvp_point":1100,)"
                      R"("hero_index":[2,4],"hero_skin":[0,1],"hero_chroma":[0,0],"hero_combat":[10,20]})");
     pvp->Click_Start();
     Settle();
-    ASSERT_TRUE(player->pvp_vs_info.has_value());
-    EXPECT_EQ(player->pvp_vs_info->user_index, 5);
-    EXPECT_EQ(*player->pvp_vs_info->hero_index, (std::vector<int32_t>{2, 4}));
+    ASSERT_TRUE(player->Record().pvp_vs_info.has_value());
+    EXPECT_EQ(player->Record().pvp_vs_info->user_index, 5);
+    EXPECT_EQ(*player->Record().pvp_vs_info->hero_index, (std::vector<int32_t>{2, 4}));
     EXPECT_EQ(pvp->launchedScene, ScenesManager::kPvpStage);
 }
 
@@ -121,7 +121,7 @@ TEST_F(PvpPageTest, NoOpponentToDrawIsToldAsSuchAndLoadsNothing) {
     Settle();
     EXPECT_EQ(NoticeShown(), Text("PVP_No_Opponent"));
     EXPECT_EQ(NoticeShown().find("[ERROR KEY"), std::string::npos);
-    EXPECT_FALSE(player->pvp_vs_info.has_value());
+    EXPECT_FALSE(player->Record().pvp_vs_info.has_value());
     EXPECT_EQ(pvp->launchedScene, -1);
 }
 

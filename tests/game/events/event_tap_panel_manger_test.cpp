@@ -30,7 +30,7 @@ TEST_F(ModeTabsTest, RaidAndPvpTabsOpenByChapterProgress) {
     };
     for (const UnlockCase& c : cases) {
         SCOPED_TRACE(c.chapterClear);
-        PlayerInfoFields(*player).chapter_clear = c.chapterClear;
+        PlayerInfoTestAccess::Edit(*player).chapter_clear = c.chapterClear;
         BuildLobby();
         EXPECT_EQ(tabs->raid_limit->activeSelf(), !c.raidOpen);
         EXPECT_EQ(tabs->pvp_limit->activeSelf(), !c.pvpOpen);
@@ -84,7 +84,7 @@ TEST_F(ModeTabsTest, TowerTabLoadsTheOwnRankingsOnceAndNotWhileTheTowerIsOff) {
 }
 
 TEST_F(ModeTabsTest, RaidLobbyStartOpensTheTeamPanelForItsType) {
-    PlayerInfoFields(*player).chapter_clear = 60;
+    PlayerInfoTestAccess::Edit(*player).chapter_clear = 60;
     BuildLobby();
     tabs->TouchCategoryButton(2);
     ASSERT_TRUE(tabs->raid_manager->raid_panel->gameObject()->activeSelf());

@@ -37,7 +37,7 @@ protected:
         mail.end_date = ServerFunctionAccount::ServerNow() + left;
         return mail;
     }
-    void AddMail(const Mail& mail) { PlayerInfoFields(*player).userMail[mail.index] = mail; }
+    void AddMail(const Mail& mail) { PlayerInfoTestAccess::Edit(*player).userMail[mail.index] = mail; }
     MailManager* Mailbox() const { return MailManager::instance; }
 };
 

@@ -186,7 +186,7 @@ TEST_F(MailManagerTest, FailedClaimClosesTheDetailAndKeepsTheMail) {
     BuildMailLobby();
     Claim(1);
     EXPECT_FALSE(RowOf(1)->mailInfo.isGet);
-    EXPECT_FALSE(PlayerInfoFields(*player).userMail[1].isGet);
+    EXPECT_FALSE(PlayerInfoTestAccess::Edit(*player).userMail[1].isGet);
     EXPECT_FALSE(Mailbox()->detailPanel->gameObject()->activeSelf());
     EXPECT_FALSE(RewardShown());
 }

@@ -84,14 +84,14 @@ TEST_F(MissionsTest, DailyRedDotFollowsFinishedMissionsAndTheFirstUnclaimedChest
         {"all chests claimed", {}, 0x7FFF, 100, {true, true, true, true, true}, false},
     };
     for (const DailyDotCase& c : cases) {
-        PlayerInfoFields(*player).userDailyMissionInfo.assign(15, 0);
+        PlayerInfoTestAccess::Edit(*player).userDailyMissionInfo.assign(15, 0);
         for (size_t k = 0; k < c.progress.size(); ++k)
-            PlayerInfoFields(*player).userDailyMissionInfo[k] = c.progress[k];
-        PlayerInfoFields(*player).userDailyMissionClear = c.clear;
-        PlayerInfoFields(*player).userDailyMissionExp = c.points;
-        PlayerInfoFields(*player).userDailyMissionRewardInfo.assign(5, false);
+            PlayerInfoTestAccess::Edit(*player).userDailyMissionInfo[k] = c.progress[k];
+        PlayerInfoTestAccess::Edit(*player).userDailyMissionClear = c.clear;
+        PlayerInfoTestAccess::Edit(*player).userDailyMissionExp = c.points;
+        PlayerInfoTestAccess::Edit(*player).userDailyMissionRewardInfo.assign(5, false);
         for (size_t i = 0; i < c.chests.size(); ++i)
-            PlayerInfoFields(*player).userDailyMissionRewardInfo[i] = c.chests[i];
+            PlayerInfoTestAccess::Edit(*player).userDailyMissionRewardInfo[i] = c.chests[i];
         missions->canReward_weekly = false;
         missions->canReward_achieve = false;
         missions->CanRewardDailyMission();
@@ -102,9 +102,9 @@ TEST_F(MissionsTest, DailyRedDotFollowsFinishedMissionsAndTheFirstUnclaimedChest
 }
 
 TEST_F(MissionsTest, WeeklyRedDotAndLastChestGlowAtSetUp) {
-    PlayerInfoFields(*player).userWeeklyMissionClear = 0x3FF;
-    PlayerInfoFields(*player).userWeeklyMissionExp = 7;
-    PlayerInfoFields(*player).userWeeklyMissionRewardInfo = {true, true, true, false};
+    PlayerInfoTestAccess::Edit(*player).userWeeklyMissionClear = 0x3FF;
+    PlayerInfoTestAccess::Edit(*player).userWeeklyMissionExp = 7;
+    PlayerInfoTestAccess::Edit(*player).userWeeklyMissionRewardInfo = {true, true, true, false};
     BuildLobby();
     EXPECT_TRUE(missions->canReward_weekly);
     EXPECT_EQ(missions->weekly_reward_images[4]->color.r, missions->color_active.r);
@@ -112,8 +112,8 @@ TEST_F(MissionsTest, WeeklyRedDotAndLastChestGlowAtSetUp) {
     EXPECT_EQ(missions->weekly_reward_highlights[2]->sprite, missions->reward_mark_image);
 
     // With 3 points and chests 0 and 1 claimed, chest 2 needs 5: nothing to claim.
-    PlayerInfoFields(*player).userWeeklyMissionExp = 3;
-    PlayerInfoFields(*player).userWeeklyMissionRewardInfo = {true, true, false, false};
+    PlayerInfoTestAccess::Edit(*player).userWeeklyMissionExp = 3;
+    PlayerInfoTestAccess::Edit(*player).userWeeklyMissionRewardInfo = {true, true, false, false};
     missions->CanRewardWeeklyMission();
     EXPECT_FALSE(missions->canReward_weekly);
     missions->TouchRewardWeeklyMission(2);
@@ -147,10 +147,10 @@ TEST_F(MissionsTest, AchievementRedDotSkipsHiddenRowsAndNeedsAWholeTier) {
         {"hidden 10", 10, 999, 0, false},
     };
     for (const AchieveDotCase& c : cases) {
-        PlayerInfoFields(*player).userAchieveInfo.assign(14, 0);
-        PlayerInfoFields(*player).userAchieveRewardInfo.assign(14, 0);
-        PlayerInfoFields(*player).userAchieveInfo[static_cast<size_t>(c.k)] = c.progress;
-        PlayerInfoFields(*player).userAchieveRewardInfo[static_cast<size_t>(c.k)] = c.paid;
+        PlayerInfoTestAccess::Edit(*player).userAchieveInfo.assign(14, 0);
+        PlayerInfoTestAccess::Edit(*player).userAchieveRewardInfo.assign(14, 0);
+        PlayerInfoTestAccess::Edit(*player).userAchieveInfo[static_cast<size_t>(c.k)] = c.progress;
+        PlayerInfoTestAccess::Edit(*player).userAchieveRewardInfo[static_cast<size_t>(c.k)] = c.paid;
         missions->CanRewardAchieve();
         EXPECT_EQ(missions->canReward_achieve, c.on) << c.name;
         EXPECT_EQ(Shown(missions->category_highlights[2]), c.on) << c.name;
@@ -159,27 +159,27 @@ TEST_F(MissionsTest, AchievementRedDotSkipsHiddenRowsAndNeedsAWholeTier) {
 
 TEST_F(MissionsTest, MissionsButtonDotStaysOnUntilAllThreeTabsAreClear) {
     BuildLobby();
-    PlayerInfoFields(*player).userDailyMissionInfo[0] = 1;
-    PlayerInfoFields(*player).userAchieveInfo[2] = 5;
+    PlayerInfoTestAccess::Edit(*player).userDailyMissionInfo[0] = 1;
+    PlayerInfoTestAccess::Edit(*player).userAchieveInfo[2] = 5;
     missions->CanRewardDailyMission();
     missions->CanRewardAchieve();
     EXPECT_TRUE(Shown(missions->highlight_obj));
-    PlayerInfoFields(*player).userDailyMissionClear = 1;
+    PlayerInfoTestAccess::Edit(*player).userDailyMissionClear = 1;
     missions->CanRewardDailyMission();
     EXPECT_TRUE(Shown(missions->highlight_obj));
-    PlayerInfoFields(*player).userAchieveRewardInfo[2] = 5;
+    PlayerInfoTestAccess::Edit(*player).userAchieveRewardInfo[2] = 5;
     missions->CanRewardAchieve();
     EXPECT_FALSE(Shown(missions->highlight_obj));
 }
 
 TEST_F(MissionsTest, HeroSummonReplyRechecksTheWeeklyDotThroughTheRequestService) {
-    PlayerInfoFields(*player).userWeeklyMissionInfo[8] = 8;  // weekly mission 8 needs 9
+    PlayerInfoTestAccess::Edit(*player).userWeeklyMissionInfo[8] = 8;  // weekly mission 8 needs 9
     BuildLobby();
     EXPECT_FALSE(missions->canReward_weekly);
     Reply("/User/Buy_Box_Hero_New_2", R"({"msg":"SAME","hero_index":3,"hero_token":5})");
     service->Buy_Box_Hero(kUser, [](const std::string&) {});
     Settle();
-    EXPECT_EQ(player->userWeeklyMissionInfo[8], 9);
+    EXPECT_EQ(player->Record().userWeeklyMissionInfo[8], 9);
     EXPECT_TRUE(missions->canReward_weekly);
     EXPECT_TRUE(Shown(missions->highlight_obj));
 }
@@ -188,11 +188,11 @@ TEST_F(MissionsTest, HeroSummonReplyRechecksTheWeeklyDotThroughTheRequestService
 
 TEST_F(MissionsTest, DailyListPutsClaimableFirstThenInProgressThenClaimed) {
     // Missions 0 and 4 claimable (conditions 1 and 2), mission 3 claimed, mission 1 at 1 of 2.
-    PlayerInfoFields(*player).userDailyMissionInfo[0] = 1;
-    PlayerInfoFields(*player).userDailyMissionInfo[1] = 1;
-    PlayerInfoFields(*player).userDailyMissionInfo[4] = 5;
-    PlayerInfoFields(*player).userDailyMissionClear = 1 << 3;
-    PlayerInfoFields(*player).userDailyMissionExp = 120;
+    PlayerInfoTestAccess::Edit(*player).userDailyMissionInfo[0] = 1;
+    PlayerInfoTestAccess::Edit(*player).userDailyMissionInfo[1] = 1;
+    PlayerInfoTestAccess::Edit(*player).userDailyMissionInfo[4] = 5;
+    PlayerInfoTestAccess::Edit(*player).userDailyMissionClear = 1 << 3;
+    PlayerInfoTestAccess::Edit(*player).userDailyMissionExp = 120;
     BuildLobby();
     missions->Open_Panel();
     const auto& rows = missions->dailyMissionPanels;
@@ -214,22 +214,22 @@ TEST_F(MissionsTest, DailyListPutsClaimableFirstThenInProgressThenClaimed) {
 TEST_F(MissionsTest, ClaimAllClaimsWhatTheBackendHoldsClaimed) {
     // The client sees missions 0, 1 and 4 finished and 3 claimed; the backend claimed 0 and 4 (and holds 3
     // and 6 claimed already): mission 1 stays open, mission 6 is marked without pay.
-    PlayerInfoFields(*player).userDailyMissionInfo[0] = 1;
-    PlayerInfoFields(*player).userDailyMissionInfo[1] = 2;
-    PlayerInfoFields(*player).userDailyMissionInfo[4] = 2;
-    PlayerInfoFields(*player).userDailyMissionClear = 1 << 3;
-    PlayerInfoFields(*player).seasonPass_Level = 29;
-    PlayerInfoFields(*player).seasonPass_Exp = 40;
+    PlayerInfoTestAccess::Edit(*player).userDailyMissionInfo[0] = 1;
+    PlayerInfoTestAccess::Edit(*player).userDailyMissionInfo[1] = 2;
+    PlayerInfoTestAccess::Edit(*player).userDailyMissionInfo[4] = 2;
+    PlayerInfoTestAccess::Edit(*player).userDailyMissionClear = 1 << 3;
+    PlayerInfoTestAccess::Edit(*player).seasonPass_Level = 29;
+    PlayerInfoTestAccess::Edit(*player).seasonPass_Exp = 40;
     BuildLobby();
     const int32_t claimed = (1 << 0) | (1 << 3) | (1 << 4) | (1 << 6);
     Reply(kClearAll, R"({"msg":"OK","daily_clear":)" + std::to_string(claimed) + "}");
     missions->Clear_Mission_All();
     Settle();
-    EXPECT_EQ(player->userDailyMissionClear, claimed);
+    EXPECT_EQ(player->Record().userDailyMissionClear, claimed);
     // Points of missions 0, 4 and 6: 10 + 14 + 16.
-    EXPECT_EQ(player->userDailyMissionExp, 40);
-    EXPECT_EQ(player->seasonPass_Level, 30);
-    EXPECT_EQ(player->seasonPass_Exp, 30);
+    EXPECT_EQ(player->Record().userDailyMissionExp, 40);
+    EXPECT_EQ(player->Record().seasonPass_Level, 30);
+    EXPECT_EQ(player->Record().seasonPass_Exp, 30);
     EXPECT_TRUE(RewardShown());
     EXPECT_TRUE(missions->canReward_daily);  // mission 1 is still finished and open
     EXPECT_EQ(missions->dailyMissionPanels[0]->currentIdx, 1);
@@ -237,10 +237,10 @@ TEST_F(MissionsTest, ClaimAllClaimsWhatTheBackendHoldsClaimed) {
 
 // The top bar's daily points follow each claim at once, one mission or all of them, without a new lobby.
 TEST_F(MissionsTest, TopBarShowsTheDailyPointsOfEachClaimAtOnce) {
-    PlayerInfoFields(*player).userDailyMissionInfo[0] = 1;
-    PlayerInfoFields(*player).userDailyMissionInfo[1] = 2;
-    PlayerInfoFields(*player).userDailyMissionInfo[4] = 2;
-    PlayerInfoFields(*player).userDailyMissionExp = 5;
+    PlayerInfoTestAccess::Edit(*player).userDailyMissionInfo[0] = 1;
+    PlayerInfoTestAccess::Edit(*player).userDailyMissionInfo[1] = 2;
+    PlayerInfoTestAccess::Edit(*player).userDailyMissionInfo[4] = 2;
+    PlayerInfoTestAccess::Edit(*player).userDailyMissionExp = 5;
     auto* bar = engine::GameObject::Create("Upper UI")->AddComponent<UpperUIManager>();
     BuildLobby();
     EXPECT_EQ(bar->dailyMissionExpText, "5");
@@ -255,21 +255,21 @@ TEST_F(MissionsTest, TopBarShowsTheDailyPointsOfEachClaimAtOnce) {
     Reply(kClearAll, R"({"msg":"OK","daily_clear":19})");
     missions->Clear_Mission_All();
     Settle();
-    EXPECT_EQ(player->userDailyMissionExp, 40);
+    EXPECT_EQ(player->Record().userDailyMissionExp, 40);
     EXPECT_EQ(bar->dailyMissionExpText, "40");
 }
 
 TEST_F(MissionsTest, ClaimAllWithABareOkClaimsTheRecordsFinishedMissions) {
-    PlayerInfoFields(*player).userDailyMissionInfo[0] = 1;
-    PlayerInfoFields(*player).userDailyMissionInfo[1] = 2;
-    PlayerInfoFields(*player).userDailyMissionInfo[2] = 1;  // needs 3
+    PlayerInfoTestAccess::Edit(*player).userDailyMissionInfo[0] = 1;
+    PlayerInfoTestAccess::Edit(*player).userDailyMissionInfo[1] = 2;
+    PlayerInfoTestAccess::Edit(*player).userDailyMissionInfo[2] = 1;  // needs 3
     BuildLobby();
     Reply(kClearAll, Raw("OK"));
     missions->Clear_Mission_All();
     Settle();
-    EXPECT_EQ(player->userDailyMissionClear, 0b11);
-    EXPECT_EQ(player->userDailyMissionExp, 21);
-    EXPECT_EQ(player->seasonPass_Exp, 21);
+    EXPECT_EQ(player->Record().userDailyMissionClear, 0b11);
+    EXPECT_EQ(player->Record().userDailyMissionExp, 21);
+    EXPECT_EQ(player->Record().seasonPass_Exp, 21);
 }
 
 struct FailureCase {
@@ -278,7 +278,7 @@ struct FailureCase {
 };
 
 TEST_F(MissionsTest, RefusedMissionClaimsLeaveTheRecordAndSayWhy) {
-    PlayerInfoFields(*player).userDailyMissionInfo[0] = 1;
+    PlayerInfoTestAccess::Edit(*player).userDailyMissionInfo[0] = 1;
     BuildLobby();
     const FailureCase cases[] = {
         {"\"PASS\"", "Lobby_Daily_ClearError_Detail"},
@@ -296,16 +296,16 @@ TEST_F(MissionsTest, RefusedMissionClaimsLeaveTheRecordAndSayWhy) {
             }
             Settle();
             EXPECT_EQ(NoticeShown(), Text(c.notice)) << path << " " << c.reply;
-            EXPECT_EQ(player->userDailyMissionClear, 0);
-            EXPECT_EQ(player->userDailyMissionExp, 0);
+            EXPECT_EQ(player->Record().userDailyMissionClear, 0);
+            EXPECT_EQ(player->Record().userDailyMissionExp, 0);
         }
     }
 }
 
 TEST_F(MissionsTest, OneClaimPaysItsPointsAndAtMostOnePassLevel) {
-    PlayerInfoFields(*player).userDailyMissionInfo[2] = 3;
-    PlayerInfoFields(*player).seasonPass_Level = 4;
-    PlayerInfoFields(*player).seasonPass_Exp = 40;
+    PlayerInfoTestAccess::Edit(*player).userDailyMissionInfo[2] = 3;
+    PlayerInfoTestAccess::Edit(*player).seasonPass_Level = 4;
+    PlayerInfoTestAccess::Edit(*player).seasonPass_Exp = 40;
     BuildLobby();
     missions->TouchAchieveButton(1);  // not finished: nothing sent
     Settle();
@@ -314,26 +314,26 @@ TEST_F(MissionsTest, OneClaimPaysItsPointsAndAtMostOnePassLevel) {
     missions->TouchAchieveButton(2);
     Settle();
     EXPECT_EQ(LastBody(kClearDaily), R"({"user_index":"77","byte_index":"3"})");
-    EXPECT_EQ(player->userDailyMissionClear, 1 << 2);
-    EXPECT_EQ(player->userDailyMissionExp, 12);
-    EXPECT_EQ(player->seasonPass_Level, 5);
-    EXPECT_EQ(player->seasonPass_Exp, 2);
+    EXPECT_EQ(player->Record().userDailyMissionClear, 1 << 2);
+    EXPECT_EQ(player->Record().userDailyMissionExp, 12);
+    EXPECT_EQ(player->Record().seasonPass_Level, 5);
+    EXPECT_EQ(player->Record().seasonPass_Exp, 2);
 }
 
 TEST_F(MissionsTest, ClosedPassTakesNoExperienceFromClaims) {
-    PlayerInfoFields(*player).userDailyMissionInfo[0] = 1;
+    PlayerInfoTestAccess::Edit(*player).userDailyMissionInfo[0] = 1;
     service->serverFlags[16] = true;
     BuildLobby();
     Reply(kClearDaily, Raw("OK"));
     missions->TouchAchieveButton(0);
     Settle();
-    EXPECT_EQ(player->userDailyMissionExp, 10);
-    EXPECT_EQ(player->seasonPass_Exp, 0);
+    EXPECT_EQ(player->Record().userDailyMissionExp, 10);
+    EXPECT_EQ(player->Record().seasonPass_Exp, 0);
 }
 
 TEST_F(MissionsTest, DailyChestsClaimOnlyReachedUnclaimedOnes) {
-    PlayerInfoFields(*player).userDailyMissionExp = 79;
-    PlayerInfoFields(*player).userDailyMissionRewardInfo = {true, false, false, false, false};
+    PlayerInfoTestAccess::Edit(*player).userDailyMissionExp = 79;
+    PlayerInfoTestAccess::Edit(*player).userDailyMissionRewardInfo = {true, false, false, false, false};
     BuildLobby();
     missions->TouchRewardDailyMission(0);
     Settle();
@@ -342,26 +342,26 @@ TEST_F(MissionsTest, DailyChestsClaimOnlyReachedUnclaimedOnes) {
     Settle();
     EXPECT_EQ(Sent(kRewardDaily), 0);
 
-    PlayerInfoFields(*player).userDailyMissionExp = 80;
+    PlayerInfoTestAccess::Edit(*player).userDailyMissionExp = 80;
     Reply(kRewardDaily, R"({"msg":"OK"})");
-    const int64_t ruby = player->userRuby;
+    const int64_t ruby = player->Record().userRuby;
     missions->TouchRewardDailyMission(3);
     Settle();
     EXPECT_EQ(LastBody(kRewardDaily), R"({"user_index":"77","byte_index":"80"})");
-    EXPECT_TRUE(player->userDailyMissionRewardInfo[3]);
-    EXPECT_EQ(player->userRuby, ruby + 100);
+    EXPECT_TRUE(player->Record().userDailyMissionRewardInfo[3]);
+    EXPECT_EQ(player->Record().userRuby, ruby + 100);
     EXPECT_EQ(missions->rewardRedImages[3]->sprite, missions->reward_mark_image);
 }
 
 TEST_F(MissionsTest, ChestLevelReplyOpensTheLevelUpPopupAfterTheReward) {
-    PlayerInfoFields(*player).userDailyMissionExp = 40;
-    PlayerInfoFields(*player).userDailyMissionRewardInfo = {true, false, false, false, false};
+    PlayerInfoTestAccess::Edit(*player).userDailyMissionExp = 40;
+    PlayerInfoTestAccess::Edit(*player).userDailyMissionRewardInfo = {true, false, false, false, false};
     BuildLobby();
     Reply(kRewardDaily, R"({"msg":"LEVEL","energy":33})");
     missions->TouchRewardDailyMission(1);
     StepFrames(3);
-    EXPECT_TRUE(player->userDailyMissionRewardInfo[1]);
-    EXPECT_EQ(player->userEnergy, 33);
+    EXPECT_TRUE(player->Record().userDailyMissionRewardInfo[1]);
+    EXPECT_EQ(player->Record().userEnergy, 33);
     EXPECT_TRUE(RewardShown());
     EXPECT_TRUE(missions->userLevelUpPanel->gameObject()->activeSelf());
     EXPECT_LT(missions->userLevelUpPanel->canvasGroup->alpha(), 1.0f);
@@ -375,62 +375,62 @@ TEST_F(MissionsTest, WeeklyBarWidthsFollowThePoints) {
     BuildLobby();
     const std::pair<int32_t, float> cases[] = {{0, 0.0f}, {1, 164.0f}, {6, 644.0f}, {9, 740.0f}};
     for (const auto& [points, width] : cases) {
-        PlayerInfoFields(*player).userWeeklyMissionExp = points;
+        PlayerInfoTestAccess::Edit(*player).userWeeklyMissionExp = points;
         missions->UpdateWeeklyMissionPanel();
         EXPECT_FLOAT_EQ(missions->sliderImage_weekly->sizeDelta().x, width) << points;
     }
 }
 
 TEST_F(MissionsTest, WeeklyClaimPaysFiftyRubyAndOnePoint) {
-    PlayerInfoFields(*player).userWeeklyMissionInfo[4] = 5;
+    PlayerInfoTestAccess::Edit(*player).userWeeklyMissionInfo[4] = 5;
     BuildLobby();
     Reply(kClearWeekly, Raw("OK"));
-    const int64_t ruby = player->userRuby;
+    const int64_t ruby = player->Record().userRuby;
     missions->TouchAchieveButton_Weekly(4);
     Settle();
-    EXPECT_EQ(player->userWeeklyMissionClear, 1 << 4);
-    EXPECT_EQ(player->userWeeklyMissionExp, 1);
-    EXPECT_EQ(player->userRuby, ruby + 50);
+    EXPECT_EQ(player->Record().userWeeklyMissionClear, 1 << 4);
+    EXPECT_EQ(player->Record().userWeeklyMissionExp, 1);
+    EXPECT_EQ(player->Record().userRuby, ruby + 50);
     EXPECT_TRUE(missions->weekly_reward_highlights[0]->gameObject()->activeSelf());
 }
 
 TEST_F(MissionsTest, WeeklyChestHackLeavesItUnclaimed) {
-    PlayerInfoFields(*player).userWeeklyMissionExp = 7;
-    PlayerInfoFields(*player).userWeeklyMissionRewardInfo = {true, true, true, false};
+    PlayerInfoTestAccess::Edit(*player).userWeeklyMissionExp = 7;
+    PlayerInfoTestAccess::Edit(*player).userWeeklyMissionRewardInfo = {true, true, true, false};
     BuildLobby();
     Reply("/User/Reward_Weekly", R"({"msg":"HACK"})");
     missions->TouchRewardWeeklyMission(3);
     Settle();
     EXPECT_EQ(NoticeShown(), Text("Lobby_ServerError_Detail"));
-    EXPECT_FALSE(player->userWeeklyMissionRewardInfo[3]);
+    EXPECT_FALSE(player->Record().userWeeklyMissionRewardInfo[3]);
     popups->notice_panel->gameObject()->SetActive(false);
     Reply("/User/Reward_Weekly", R"({"msg":"OK","byte_parameter":2})");
     missions->TouchRewardWeeklyMission(3);
     Settle();
-    EXPECT_TRUE(player->userWeeklyMissionRewardInfo[3]);
-    EXPECT_EQ(player->userHeroTokenInfo[1], 5);
+    EXPECT_TRUE(player->Record().userWeeklyMissionRewardInfo[3]);
+    EXPECT_EQ(player->Record().userHeroTokenInfo[1], 5);
     EXPECT_EQ(missions->weekly_reward_images[4]->color.r, missions->color_deactive.r);
 }
 
 // ---- achievements ----
 
 TEST_F(MissionsTest, AchievementClaimPaysTheBackendsRubyOneTierAtATime) {
-    PlayerInfoFields(*player).userAchieveInfo[4] = 31;
-    PlayerInfoFields(*player).userAchieveRewardInfo[4] = 20;
+    PlayerInfoTestAccess::Edit(*player).userAchieveInfo[4] = 31;
+    PlayerInfoTestAccess::Edit(*player).userAchieveRewardInfo[4] = 20;
     BuildLobby();
     missions->Click_Category(2);
     EXPECT_EQ(missions->achievePanels[0]->currentIdx, 4);
     EXPECT_EQ(missions->achievePanels[0]->achieveSliderText->text, "31 / 25");
     Reply(kAchieve, R"({"msg":"OK","reward":77})");
-    const int64_t ruby = player->userRuby;
+    const int64_t ruby = player->Record().userRuby;
     missions->TouchRewardButton(4);
     Settle();
-    EXPECT_EQ(player->userRuby, ruby + 77);
-    EXPECT_EQ(player->userAchieveRewardInfo[4], 25);
+    EXPECT_EQ(player->Record().userRuby, ruby + 77);
+    EXPECT_EQ(player->Record().userAchieveRewardInfo[4], 25);
     EXPECT_TRUE(missions->achievePanels[0]->achieveRewardButton->interactable);
     missions->TouchRewardButton(4);
     Settle();
-    EXPECT_EQ(player->userAchieveRewardInfo[4], 30);
+    EXPECT_EQ(player->Record().userAchieveRewardInfo[4], 30);
     // Paid 30, target 35: in progress, listed after nothing claimable.
     AchievePanel* row = nullptr;
     for (const auto& panel : missions->achievePanels) {
@@ -445,7 +445,8 @@ TEST_F(MissionsTest, AchievementClaimPaysTheBackendsRubyOneTierAtATime) {
 }
 
 TEST_F(MissionsTest, AchievementListNeverShowsHiddenRows) {
-    for (int32_t k = 0; k < 14; ++k) PlayerInfoFields(*player).userAchieveInfo[static_cast<size_t>(k)] = 100;
+    for (int32_t k = 0; k < 14; ++k)
+        PlayerInfoTestAccess::Edit(*player).userAchieveInfo[static_cast<size_t>(k)] = 100;
     BuildLobby();
     missions->Click_Category(2);
     for (size_t r = 0; r < 10; ++r) {

@@ -57,26 +57,26 @@ protected:
         for (int32_t k = 0; k < Mission_Manager::kAchievements; ++k)
             data->achieveInfo[k] = AchieveInfo{k + 1, "Reach {0}", 10, 5};
         player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        PlayerInfoFields(*player).userID = kUser;
-        PlayerInfoFields(*player).userLevel = 10;
-        PlayerInfoFields(*player).userEnergy = 20;
-        PlayerInfoFields(*player).maxEnergy = 20;
-        PlayerInfoFields(*player).tutorial_index = 8;
+        PlayerInfoTestAccess::Edit(*player).userID = kUser;
+        PlayerInfoTestAccess::Edit(*player).userLevel = 10;
+        PlayerInfoTestAccess::Edit(*player).userEnergy = 20;
+        PlayerInfoTestAccess::Edit(*player).maxEnergy = 20;
+        PlayerInfoTestAccess::Edit(*player).tutorial_index = 8;
         player->FillScrolls(std::vector<int32_t>(13, 0));
-        PlayerInfoFields(*player).userHeroTokenInfo.assign(40, 0);
-        PlayerInfoFields(*player).userDailyMissionInfo.assign(15, 0);
-        PlayerInfoFields(*player).userDailyMissionRewardInfo.assign(5, false);
-        PlayerInfoFields(*player).userWeeklyMissionInfo.assign(10, 0);
-        PlayerInfoFields(*player).userWeeklyMissionRewardInfo.assign(4, false);
-        PlayerInfoFields(*player).userAchieveInfo.assign(14, 0);
-        PlayerInfoFields(*player).userAchieveRewardInfo.assign(14, 0);
-        PlayerInfoFields(*player).seasonPass_Normal.assign(31, false);
-        PlayerInfoFields(*player).seasonPass_Special.assign(31, false);
-        PlayerInfoFields(*player).seasonPass_Premium.assign(31, false);
-        PlayerInfoFields(*player).seasonPass_daily_special = true;
-        PlayerInfoFields(*player).seasonPass_daily_premium = true;
-        PlayerInfoFields(*player).captain_hero_index = 1;
-        PlayerInfoFields(*player).lastAdsTime = engine::DateTime(2000, 1, 1, 0, 0, 0);
+        PlayerInfoTestAccess::Edit(*player).userHeroTokenInfo.assign(40, 0);
+        PlayerInfoTestAccess::Edit(*player).userDailyMissionInfo.assign(15, 0);
+        PlayerInfoTestAccess::Edit(*player).userDailyMissionRewardInfo.assign(5, false);
+        PlayerInfoTestAccess::Edit(*player).userWeeklyMissionInfo.assign(10, 0);
+        PlayerInfoTestAccess::Edit(*player).userWeeklyMissionRewardInfo.assign(4, false);
+        PlayerInfoTestAccess::Edit(*player).userAchieveInfo.assign(14, 0);
+        PlayerInfoTestAccess::Edit(*player).userAchieveRewardInfo.assign(14, 0);
+        PlayerInfoTestAccess::Edit(*player).seasonPass_Normal.assign(31, false);
+        PlayerInfoTestAccess::Edit(*player).seasonPass_Special.assign(31, false);
+        PlayerInfoTestAccess::Edit(*player).seasonPass_Premium.assign(31, false);
+        PlayerInfoTestAccess::Edit(*player).seasonPass_daily_special = true;
+        PlayerInfoTestAccess::Edit(*player).seasonPass_daily_premium = true;
+        PlayerInfoTestAccess::Edit(*player).captain_hero_index = 1;
+        PlayerInfoTestAccess::Edit(*player).lastAdsTime = engine::DateTime(2000, 1, 1, 0, 0, 0);
     }
 
     // Builds the popup stack, hub, reward popup, shop and missions window, then runs their start.

@@ -68,7 +68,6 @@ protected:
                    !ServerFunction::instance->serverFlags.empty() && Idle();
         });
     }
-
 };
 
 TEST_F(ModePagesIntegrationTest, AdventureLevelOneStartsTheEventStage) {
@@ -87,8 +86,8 @@ TEST_F(ModePagesIntegrationTest, AdventureLevelOneStartsTheEventStage) {
     ASSERT_TRUE(start->start_panel->gameObject()->activeSelf());
     start->Click_Game_Start();
     ASSERT_TRUE(Await([&] { return engine::SceneManager::GetActiveScene().name() == "Event_Stage"; }));
-    EXPECT_EQ(PlayerInfo::instance->selectedGameMode, 1);
-    EXPECT_EQ(PlayerInfo::instance->selectedEventDifficulty, 0);
+    EXPECT_EQ(PlayerInfo::instance->Record().selectedGameMode, 1);
+    EXPECT_EQ(PlayerInfo::instance->Record().selectedEventDifficulty, 0);
 }
 
 TEST_F(ModePagesIntegrationTest, PvpStartDrawsAnotherPlayerAndLoadsTheBattle) {
@@ -105,8 +104,8 @@ TEST_F(ModePagesIntegrationTest, PvpStartDrawsAnotherPlayerAndLoadsTheBattle) {
     EXPECT_EQ(pvp->my_ranking_panel->info_nickname, "Duelist");
     pvp->Click_Start();
     ASSERT_TRUE(Await([&] { return engine::SceneManager::GetActiveScene().name() == "PVP_Stage"; }));
-    ASSERT_TRUE(PlayerInfo::instance->pvp_vs_info.has_value());
-    EXPECT_EQ(PlayerInfo::instance->pvp_vs_info->user_nickname, "Rival");
+    ASSERT_TRUE(PlayerInfo::instance->Record().pvp_vs_info.has_value());
+    EXPECT_EQ(PlayerInfo::instance->Record().pvp_vs_info->user_nickname, "Rival");
 }
 
 }  // namespace

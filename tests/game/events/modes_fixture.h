@@ -50,33 +50,33 @@ protected:
         engine::PlayerPrefs::SetInt("Language", 2);
         data = DataManager::Create();
         player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        PlayerInfoFields(*player).userID = kUser;
-        PlayerInfoFields(*player).userNickname = "Tester";
-        PlayerInfoFields(*player).userLevel = 30;
-        PlayerInfoFields(*player).userEnergy = 20;
-        PlayerInfoFields(*player).maxEnergy = 20;
-        PlayerInfoFields(*player).userRuby = 500;
-        PlayerInfoFields(*player).tutorial_index = 9;
-        PlayerInfoFields(*player).chapter_clear = 100;
-        PlayerInfoFields(*player).eventModeCounts = {0, 0, 0};
-        PlayerInfoFields(*player).topModeCounts = {0, 0, 0};
-        PlayerInfoFields(*player).raidModeCounts = {0, 0};
-        PlayerInfoFields(*player).userAchieveInfo.assign(14, 0);
-        PlayerInfoFields(*player).playerAttackType = 2;
-        PlayerInfoFields(*player).playerWeaponType = 3;
+        PlayerInfoTestAccess::Edit(*player).userID = kUser;
+        PlayerInfoTestAccess::Edit(*player).userNickname = "Tester";
+        PlayerInfoTestAccess::Edit(*player).userLevel = 30;
+        PlayerInfoTestAccess::Edit(*player).userEnergy = 20;
+        PlayerInfoTestAccess::Edit(*player).maxEnergy = 20;
+        PlayerInfoTestAccess::Edit(*player).userRuby = 500;
+        PlayerInfoTestAccess::Edit(*player).tutorial_index = 9;
+        PlayerInfoTestAccess::Edit(*player).chapter_clear = 100;
+        PlayerInfoTestAccess::Edit(*player).eventModeCounts = {0, 0, 0};
+        PlayerInfoTestAccess::Edit(*player).topModeCounts = {0, 0, 0};
+        PlayerInfoTestAccess::Edit(*player).raidModeCounts = {0, 0};
+        PlayerInfoTestAccess::Edit(*player).userAchieveInfo.assign(14, 0);
+        PlayerInfoTestAccess::Edit(*player).playerAttackType = 2;
+        PlayerInfoTestAccess::Edit(*player).playerWeaponType = 3;
         player->SetServerTime(engine::DateTime(2026, 1, 1, 9, 0, 0));
-        PlayerInfoFields(*player).lastAdsTime = engine::DateTime(2025, 12, 31, 0, 0, 0);
-        PlayerInfoFields(*player).countStartTime = player->ServerNow();
+        PlayerInfoTestAccess::Edit(*player).lastAdsTime = engine::DateTime(2025, 12, 31, 0, 0, 0);
+        PlayerInfoTestAccess::Edit(*player).countStartTime = player->ServerNow();
         for (const auto& [key, design] : data->heroInfo) {
             userHeroInfo hero;
             hero.heroIdx = key;
             hero.hasHero = key <= 3;
             hero.hero_combat = 1000 + key;
-            PlayerInfoFields(*player).userHeroInfo[key] = hero;
+            PlayerInfoTestAccess::Edit(*player).userHeroInfo[key] = hero;
         }
-        PlayerInfoFields(*player).equippedItemInvenIdx.assign(6, 0);
-        PlayerInfoFields(*player).selected_hero_index = 1;
-        PlayerInfoFields(*player).currentHeroIdx = 1;
+        PlayerInfoTestAccess::Edit(*player).equippedItemInvenIdx.assign(6, 0);
+        PlayerInfoTestAccess::Edit(*player).selected_hero_index = 1;
+        PlayerInfoTestAccess::Edit(*player).currentHeroIdx = 1;
     }
 
     // Builds the popup stack, the hub and the content-mode page; call after the record is as the test

@@ -63,9 +63,9 @@ TEST_F(SubStoryPanelTest, ClaimAnsweredWithTheHeroMarksRewardZero) {
     Reply("/Event/SubStory2_Reward", Raw("HERO"));
     Panel()->Achieve_Reward_Server(4);
     Settle();
-    ASSERT_FALSE(player->anniversary_clear.empty());
-    EXPECT_TRUE(player->anniversary_clear[0]);
-    EXPECT_TRUE(player->anniversary_clear.size() <= 4 || !player->anniversary_clear[4]);
+    ASSERT_FALSE(player->Record().anniversary_clear.empty());
+    EXPECT_TRUE(player->Record().anniversary_clear[0]);
+    EXPECT_TRUE(player->Record().anniversary_clear.size() <= 4 || !player->Record().anniversary_clear[4]);
     Reply("/Event/SubStory2_Reward", Raw("GOT"));
     Panel()->Achieve_Reward_Server(4);
     Settle();
@@ -84,7 +84,7 @@ TEST_F(SubStoryPanelTest, EventShopRefusesOffersThePlayerCannotAfford) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offer);
         popups->rubyLackPanel->FastClose();
-        PlayerInfoFields(*player).userRuby = c.ruby;
+        PlayerInfoTestAccess::Edit(*player).userRuby = c.ruby;
         Shop()->Buy_Check(c.offer);
         EXPECT_EQ(Shop()->buy_index, c.offer);
         EXPECT_EQ(popups->rubyLackPanel->gameObject()->activeSelf(), c.lack);

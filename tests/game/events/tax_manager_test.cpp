@@ -36,11 +36,11 @@ protected:
         }
         data->taxHeroInfo[1] = TaxHeroInfo{1, 99, {5, 5}};
         data->taxHeroInfo[2] = TaxHeroInfo{2, 3, {2, 3}};
-        PlayerInfoFields(*player).chapter_clear = 20;
+        PlayerInfoTestAccess::Edit(*player).chapter_clear = 20;
         service->serverFlags[16] = true;  // the pass season is closed unless a test opens it
     }
     void Own(int32_t h, int32_t stars) {
-        userHeroInfo& hero = PlayerInfoFields(*player).userHeroInfo[h];
+        userHeroInfo& hero = PlayerInfoTestAccess::Edit(*player).userHeroInfo[h];
         hero.hasHero = true;
         hero.heroIdx = h;
         hero.heroStar = stars;
@@ -70,7 +70,7 @@ TEST_F(TaxManagerTest, ChapterProgressPicksTheRowAndOpensThePanel) {
     BuildMailLobby();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.progress);
-        PlayerInfoFields(*player).chapter_clear = c.progress;
+        PlayerInfoTestAccess::Edit(*player).chapter_clear = c.progress;
         Tax()->taxPanel->FastClose();
         Tax()->OpenPanel();
         EXPECT_EQ(Tax()->taxPanel->gameObject()->activeSelf(), c.opens);
@@ -106,7 +106,7 @@ TEST_F(TaxManagerTest, HeroesAndThePassRaiseTheShownIncome) {
     BuildMailLobby();
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(i);
-        PlayerInfoFields(*player).userHeroInfo.clear();
+        PlayerInfoTestAccess::Edit(*player).userHeroInfo.clear();
         for (const auto& [hero, stars] : cases[i].owned) Own(hero, stars);
         service->serverFlags[16] = !cases[i].passOpen;
         Tax()->InitPanel();
@@ -193,13 +193,13 @@ TEST_F(TaxManagerTest, PlainClaimShowsTheGrantedAmounts) {
     ReplyTax("OK");
     BuildMailLobby();
     Tax()->OpenPanel();
-    const int64_t gold = player->userGold;
+    const int64_t gold = player->Record().userGold;
     Tax()->TouchAcquireButton(0);
     Tax()->TouchAcquireButton(0);
     Settle();
     EXPECT_EQ(Sent(kTaxPath), 1);
-    EXPECT_EQ(player->userGold, gold + 1100);
-    EXPECT_TRUE(player->isGotTax);
+    EXPECT_EQ(player->Record().userGold, gold + 1100);
+    EXPECT_TRUE(player->Record().isGotTax);
     EXPECT_EQ(Tax()->rewardPanelTexts[0]->text, "1100");
     EXPECT_EQ(Tax()->rewardPanelTexts[9]->text, "x9");
     EXPECT_FALSE(Tax()->claimButtons[0]->activeSelf());
@@ -218,7 +218,7 @@ TEST_F(TaxManagerTest, FailedClaimGivesTheButtonBack) {
     Tax()->TouchAcquireButton(0);
     Settle();
     EXPECT_EQ(Sent(kTaxPath), 2);
-    EXPECT_TRUE(player->isGotTax);
+    EXPECT_TRUE(player->Record().isGotTax);
 }
 
 TEST_F(TaxManagerTest, ClaimTakenOnTheBackendClosesTheClaim) {
@@ -240,7 +240,7 @@ TEST_F(TaxManagerTest, FailedBoostedClaimGivesTheButtonBack) {
     Settle();
     EXPECT_NE(LastBody(kTaxPath).find("\"isbool\":\"True\""), std::string::npos);
     EXPECT_TRUE(Tax()->canTouch);
-    EXPECT_FALSE(player->isGotTax);
+    EXPECT_FALSE(player->Record().isGotTax);
 }
 
 // The boosted claim's buttons take a press while today's income is there to collect, and show as
@@ -259,12 +259,12 @@ TEST_F(TaxManagerTest, TheBoostShowsAsUnavailableOnceTheDaysIncomeIsCollected) {
     EXPECT_EQ(pressable(), std::vector<bool>(4, true));
     Tax()->TouchAcquireButton(0);
     Settle();
-    ASSERT_TRUE(player->isGotTax);
+    ASSERT_TRUE(player->Record().isGotTax);
     EXPECT_EQ(pressable(), std::vector<bool>(4, false));
 }
 
 TEST_F(TaxManagerTest, ALobbyOpenedAfterTheDaysClaimShowsTheBoostUnavailable) {
-    PlayerInfoFields(*player).isGotTax = true;
+    PlayerInfoTestAccess::Edit(*player).isGotTax = true;
     BuildMailLobby();
     Tax()->OpenPanel();
     EXPECT_FALSE(Tax()->freeButton->GetComponent<engine::Button>()->interactable);

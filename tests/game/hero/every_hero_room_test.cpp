@@ -18,14 +18,14 @@ class EveryHeroTest : public stage_test::StageTest, public ::testing::WithParamI
 // and active in play, and the room is then cleared: nothing in the hero's battle code faults on the way.
 TEST_P(EveryHeroTest, PlaysTheFirstRoomOfChapter1) {
     const int32_t h = GetParam();
-    PlayerInfoFields(*player).currentHeroIdx = h;
+    PlayerInfoTestAccess::Edit(*player).currentHeroIdx = h;
     userHeroInfo owned;
     owned.hasHero = true;
     owned.heroIdx = h;
     owned.heroStar = 2;
-    PlayerInfoFields(*player).userHeroInfo[h] = owned;
-    PlayerInfoFields(*player).playerWeaponType = kWeaponOf[h];
-    PlayerInfoFields(*player).playerAttackType = PlayerInfo::AttackTypeOfWeapon(kWeaponOf[h]);
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[h] = owned;
+    PlayerInfoTestAccess::Edit(*player).playerWeaponType = kWeaponOf[h];
+    PlayerInfoTestAccess::Edit(*player).playerAttackType = PlayerInfo::AttackTypeOfWeapon(kWeaponOf[h]);
     GameManager& run = LoadStage();
     BeginPlay();
     ASSERT_TRUE(PassGate());

@@ -33,19 +33,19 @@ protected:
         auto* record = engine::GameObject::Create("PlayerInfo");
         engine::DontDestroyOnLoad(record);
         player = record->AddComponent<PlayerInfo>();
-        PlayerInfoFields(*player).tutorial_index = 7;
+        PlayerInfoTestAccess::Edit(*player).tutorial_index = 7;
         SetWeapon(1);
         userHeroInfo hero;
         hero.hasHero = true;
-        PlayerInfoFields(*player).userHeroInfo[0] = hero;
+        PlayerInfoTestAccess::Edit(*player).userHeroInfo[0] = hero;
         PlayerInfoTestAccess::Status(*player, 20)->statusBasic = 10000;
         PlayerInfoTestAccess::Status(*player, 0)->statusBasic = 1000;
     }
 
     // The weapon type and its attack class in the player record.
     void SetWeapon(int32_t weaponType) {
-        PlayerInfoFields(*player).playerWeaponType = weaponType;
-        PlayerInfoFields(*player).playerAttackType = PlayerInfo::AttackTypeOfWeapon(weaponType);
+        PlayerInfoTestAccess::Edit(*player).playerWeaponType = weaponType;
+        PlayerInfoTestAccess::Edit(*player).playerAttackType = PlayerInfo::AttackTypeOfWeapon(weaponType);
     }
 
     // The stage in the given mode, in the Start state, with one room of `living` enemies.
@@ -67,8 +67,8 @@ protected:
 
     // The hero of the current hero index from its template, active, after its first frame.
     PlayerStatus& SpawnHero(engine::Vector3 at = engine::Vector3(0.0f, 0.0f, 9.0f)) {
-        const engine::Prefab* prefab =
-            engine::Resources::LoadPrefab("Stage/HeroPrefab/" + std::to_string(player->currentHeroIdx));
+        const engine::Prefab* prefab = engine::Resources::LoadPrefab(
+            "Stage/HeroPrefab/" + std::to_string(player->Record().currentHeroIdx));
         EXPECT_NE(prefab, nullptr);
         heroObject = engine::Instantiate(*prefab, at, engine::Quaternion::identity);
         heroObject->SetActive(true);

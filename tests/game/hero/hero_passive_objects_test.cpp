@@ -22,13 +22,13 @@ namespace {
 class PassiveObjectTest : public HeroBattleTest {
 protected:
     void Play(int32_t heroIdx, int32_t weapon, int32_t stars = 1, int32_t skin = -1) {
-        PlayerInfoFields(*player).currentHeroIdx = heroIdx;
+        PlayerInfoTestAccess::Edit(*player).currentHeroIdx = heroIdx;
         userHeroInfo owned;
         owned.hasHero = true;
         owned.heroIdx = heroIdx;
         owned.heroStar = stars;
         owned.heroSkin = skin;
-        PlayerInfoFields(*player).userHeroInfo[heroIdx] = owned;
+        PlayerInfoTestAccess::Edit(*player).userHeroInfo[heroIdx] = owned;
         Spawn(weapon);
     }
 

@@ -31,13 +31,13 @@ protected:
             StepFrames(1);
             heroObject = nullptr;
         }
-        PlayerInfoFields(*player).currentHeroIdx = heroIdx;
+        PlayerInfoTestAccess::Edit(*player).currentHeroIdx = heroIdx;
         userHeroInfo owned;
         owned.hasHero = true;
         owned.heroIdx = heroIdx;
         owned.heroStar = stars;
         owned.heroSkin = skin;
-        PlayerInfoFields(*player).userHeroInfo[heroIdx] = owned;
+        PlayerInfoTestAccess::Edit(*player).userHeroInfo[heroIdx] = owned;
         Spawn(weapon, at);
     }
 

@@ -19,7 +19,7 @@ std::string Worn(engine::GameObject& hero) {
 }
 
 TEST_F(HeroTest, SetChromaPutsTheVariantOnTheModelAndAnUnknownOrderKeepsTheLook) {
-    PlayerInfoFields(*player).currentHeroIdx = 7;
+    PlayerInfoTestAccess::Edit(*player).currentHeroIdx = 7;
     MakeStage();
     SpawnHero();
     EXPECT_EQ(Worn(*heroObject), "Hero_Body");

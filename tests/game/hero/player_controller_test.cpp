@@ -285,8 +285,8 @@ TEST_F(HeroTest, AttackSpeedWrittenBeforeTheFirstFrameReachesEveryWeaponsAnimato
     MakeStage();
     for (int32_t weapon = 1; weapon <= 6; ++weapon) {
         SetWeapon(weapon);
-        const engine::Prefab* prefab =
-            engine::Resources::LoadPrefab("Stage/HeroPrefab/" + std::to_string(player->currentHeroIdx));
+        const engine::Prefab* prefab = engine::Resources::LoadPrefab(
+            "Stage/HeroPrefab/" + std::to_string(player->Record().currentHeroIdx));
         ASSERT_NE(prefab, nullptr);
         engine::GameObject* made = engine::Instantiate(*prefab, Vector3::zero, engine::Quaternion::identity);
         made->SetActive(true);

@@ -18,11 +18,11 @@ using State = CharacterStatus::CharacterState;
 class UltimateTest : public HeroBattleTest {
 protected:
     void Begin(int32_t weaponType, int32_t hero = 0, int32_t stars = 0, bool twoHand = false) {
-        PlayerInfoFields(*player).currentHeroIdx = hero;
+        PlayerInfoTestAccess::Edit(*player).currentHeroIdx = hero;
         userHeroInfo info;
         info.hasHero = true;
         info.heroStar = stars;
-        PlayerInfoFields(*player).userHeroInfo[static_cast<size_t>(hero)] = info;
+        PlayerInfoTestAccess::Edit(*player).userHeroInfo[static_cast<size_t>(hero)] = info;
         engine::PlayerPrefs::SetInt("IsOffOneHand", twoHand ? 1 : 0);
         SetWeapon(weaponType);
         MakeStage(GameMode::Normal, 0);

@@ -32,12 +32,12 @@ constexpr ActiveHero kActiveHeroes[] = {
 class ActiveTest : public HeroTest {
 protected:
     PlayerStatus& Ready(const ActiveHero& a, int32_t stars = 1) {
-        PlayerInfoFields(*player).currentHeroIdx = a.hero;
+        PlayerInfoTestAccess::Edit(*player).currentHeroIdx = a.hero;
         userHeroInfo owned;
         owned.hasHero = true;
         owned.heroIdx = a.hero;
         owned.heroStar = stars;
-        PlayerInfoFields(*player).userHeroInfo[a.hero] = owned;
+        PlayerInfoTestAccess::Edit(*player).userHeroInfo[a.hero] = owned;
         SetWeapon(a.weapon);
         for (int32_t i = 0; i < PlayerInfo::kStatusCount; ++i)
             PlayerInfoTestAccess::Status(*player, i)->statusRandomP = 0;

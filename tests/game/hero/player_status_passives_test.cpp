@@ -23,13 +23,13 @@ class PassiveTest : public HeroBattleTest {
 protected:
     PlayerStatus& Ready(int32_t heroIdx, int32_t stars = 1, int32_t skin = -1, int32_t weapon = 1,
                         int32_t maxHp = 10000, GameMode mode = GameMode::Normal) {
-        PlayerInfoFields(*player).currentHeroIdx = heroIdx;
+        PlayerInfoTestAccess::Edit(*player).currentHeroIdx = heroIdx;
         userHeroInfo owned;
         owned.hasHero = true;
         owned.heroIdx = heroIdx;
         owned.heroStar = stars;
         owned.heroSkin = skin;
-        PlayerInfoFields(*player).userHeroInfo[heroIdx] = owned;
+        PlayerInfoTestAccess::Edit(*player).userHeroInfo[heroIdx] = owned;
         PlayerInfoTestAccess::Status(*player, 20)->statusBasic = maxHp;
         SetWeapon(weapon);
         if (!stage) {
@@ -54,8 +54,8 @@ protected:
     }
 
     void SetStars(int32_t heroIdx, int32_t stars, int32_t skin = -1) {
-        PlayerInfoFields(*player).userHeroInfo[heroIdx].heroStar = stars;
-        PlayerInfoFields(*player).userHeroInfo[heroIdx].heroSkin = skin;
+        PlayerInfoTestAccess::Edit(*player).userHeroInfo[heroIdx].heroStar = stars;
+        PlayerInfoTestAccess::Edit(*player).userHeroInfo[heroIdx].heroSkin = skin;
     }
 
     // A hit that kills from any HP, past every window.
@@ -349,7 +349,7 @@ TEST_F(PassiveTest, Hero15BurstHitsTheEnemiesWithinFourUnits) {
 // ---- hero 17 ----
 
 TEST_F(PassiveTest, Hero17ShieldCycleTakesAWholeHitThenCountsThirtySecondsAgain) {
-    PlayerInfoFields(*player).hero17PassiveValue = 2000;
+    PlayerInfoTestAccess::Edit(*player).hero17PassiveValue = 2000;
     PlayerStatus& s = Ready(17);
     StepSeconds(1.1f);
     ASSERT_TRUE(s.isOnHero17PassiveShield);
@@ -478,7 +478,7 @@ TEST_F(PassiveTest, Hero14PassiveLayerClosesItselfAtTheEndOfItsAnimationButTheAc
 class RaidLineUpTest : public PassiveTest {
 protected:
     RaidGameManager& Raid(std::vector<int32_t> lineUp, int32_t raidType = 0) {
-        PlayerInfoFields(*player).selectedRaidHeroIdx = lineUp;
+        PlayerInfoTestAccess::Edit(*player).selectedRaidHeroIdx = lineUp;
         if (!stage) {
             MakeStage(GameMode::Raid, 1);
             engine::GameObject::Create("Texts")->AddComponent<TextManager>();
@@ -506,7 +506,7 @@ TEST_F(RaidLineUpTest, TeammatesOfHero17RunItsShieldCycleAndHero16RaisesEveryone
         {{5, 16, 17}, 5, true, 4}, {{5, 16, 17}, 16, true, 4}, {{5, 17, 3}, 5, true, 0},
         {{5, 16, 3}, 5, false, 4}, {{5, 3, 2}, 5, false, 0},
     };
-    PlayerInfoFields(*player).hero17PassiveValue = 1500;
+    PlayerInfoTestAccess::Edit(*player).hero17PassiveValue = 1500;
     for (const Case& c : cases) {
         engine::PlayerPrefs::SetInt("Passive17", 20);
         Raid(c.lineUp);
@@ -553,12 +553,12 @@ TEST_F(RaidLineUpTest, HeroSkin9InTheLineUpComesFromHero14sWornSkin) {
     owned.hasHero = true;
     owned.heroIdx = 14;
     owned.heroSkin = 9;
-    PlayerInfoFields(*player).userHeroInfo[14] = owned;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[14] = owned;
     RaidGameManager& raid = Raid({3, 14, 16});
     EXPECT_TRUE(raid.HeroSkin9);
     EXPECT_TRUE(raid.Hero16);
     EXPECT_FALSE(raid.Hero17);
-    PlayerInfoFields(*player).userHeroInfo[14].heroSkin = -1;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[14].heroSkin = -1;
     raid.SetLineUp();
     EXPECT_FALSE(raid.HeroSkin9);
 }

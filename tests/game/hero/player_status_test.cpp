@@ -62,10 +62,10 @@ class StatsByClassTest : public HeroTest, public ::testing::WithParamInterface<C
 
 TEST_P(StatsByClassTest, StartStatsFollowTheWeaponClassSlotsAndTheWeaponBonus) {
     const ClassCase& c = GetParam();
-    PlayerInfoFields(*player).currentHeroIdx = c.hero;
+    PlayerInfoTestAccess::Edit(*player).currentHeroIdx = c.hero;
     userHeroInfo info;
     info.hasHero = true;
-    PlayerInfoFields(*player).userHeroInfo[c.hero] = info;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[c.hero] = info;
     SetWeapon(c.weaponType);
     FillClassSlots(*player);
     MakeStage();
@@ -236,11 +236,11 @@ TEST_F(HeroTest, UltimateChargesStayWithinZeroAndTheMost) {
 }
 
 TEST_F(HeroTest, FiveStarHero14PaysACastWithoutChargesWithHpButKeepsOne) {
-    PlayerInfoFields(*player).currentHeroIdx = 14;
+    PlayerInfoTestAccess::Edit(*player).currentHeroIdx = 14;
     userHeroInfo info;
     info.hasHero = true;
     info.heroStar = 5;
-    PlayerInfoFields(*player).userHeroInfo[14] = info;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[14] = info;
     SetWeapon(5);
     // A chapter run's start makes hero 14's revive available (its spent revive would add a fifth to the
     // maximum HP).
@@ -256,7 +256,7 @@ TEST_F(HeroTest, FiveStarHero14PaysACastWithoutChargesWithHpButKeepsOne) {
 }
 
 TEST_F(HeroTest, DungeonStartsFromTheFixedSetButKeepsThePlayersAttackSpeed) {
-    PlayerInfoFields(*player).currentHeroIdx = 0;
+    PlayerInfoTestAccess::Edit(*player).currentHeroIdx = 0;
     SetWeapon(5);
     PlayerInfoTestAccess::Status(*player, 12)->statusItemP =
         40;  // the player's own slots are not read here ...
@@ -427,7 +427,7 @@ TEST_F(DamageTest, TheMagicShieldIsSpentByTheFirstCountedHitOnly) {
 
 TEST_F(DamageTest, Hero17ShieldTakesAWholeHitAndEnds) {
     PlayerStatus& s = Ready();
-    PlayerInfoFields(*player).hero17PassiveValue = 1000;
+    PlayerInfoTestAccess::Edit(*player).hero17PassiveValue = 1000;
     s.hero17PassiveShield = 100;
     s.isOnHero17PassiveShield = true;
     s.Damaged(0, 3000, 1, true, false, false);

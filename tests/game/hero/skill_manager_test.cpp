@@ -93,7 +93,7 @@ TEST_P(SkillPoolClassTest, PoolsKeepTheClassAndWeaponRules) {
     const ClassCase c = GetParam();
     SkillManager& s = Begin(c.weapon, c.mode);
     s.BuildPools();
-    const int32_t attackClass = player->playerAttackType;
+    const int32_t attackClass = player->Record().playerAttackType;
     std::vector<int32_t> weaponPools;
     for (const auto& pool : s.gradeSkills) weaponPools.insert(weaponPools.end(), pool.begin(), pool.end());
     for (const auto& pool : s.gradeSkillsTop) weaponPools.insert(weaponPools.end(), pool.begin(), pool.end());

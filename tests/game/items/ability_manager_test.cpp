@@ -14,12 +14,12 @@ constexpr const char* kUpgrade = "/User/Upgrade_Ability";
 class TalentTest : public GrowthTest {
 protected:
     TalentTest() {
-        PlayerInfoFields(*player).userGold = 10000000;
-        PlayerInfoFields(*player).userAbilityLevelInfo.assign(9, 0);
+        PlayerInfoTestAccess::Edit(*player).userGold = 10000000;
+        PlayerInfoTestAccess::Edit(*player).userAbilityLevelInfo.assign(9, 0);
     }
     void SetTotal(int32_t total) {
-        PlayerInfoFields(*player).userAbilityLevelInfo.assign(9, 0);
-        PlayerInfoFields(*player).userAbilityLevelInfo[0] = total;
+        PlayerInfoTestAccess::Edit(*player).userAbilityLevelInfo.assign(9, 0);
+        PlayerInfoTestAccess::Edit(*player).userAbilityLevelInfo[0] = total;
         talents->Set_Ability_Info();
     }
     void ReplyTalent(int32_t number) {
@@ -54,8 +54,8 @@ TEST_F(TalentTest, CapFollowsTheAccountLevelAndTheButtonChecksGoldFirst) {
     Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PlayerInfoFields(*player).userLevel = c.userLevel;
-        PlayerInfoFields(*player).userGold = c.gold;
+        PlayerInfoTestAccess::Edit(*player).userLevel = c.userLevel;
+        PlayerInfoTestAccess::Edit(*player).userGold = c.gold;
         SetTotal(c.total);
         EXPECT_NE(talents->ability_Level_Text->text.find(c.totalText), std::string::npos)
             << talents->ability_Level_Text->text;
@@ -78,7 +78,7 @@ TEST_F(TalentTest, CapFollowsTheAccountLevelAndTheButtonChecksGoldFirst) {
             popups->goldLackPanel->FastClose();
         }
     }
-    PlayerInfoFields(*player).userGold = 0;
+    PlayerInfoTestAccess::Edit(*player).userGold = 0;
     SetTotal(0);
     EXPECT_EQ(talents->goldText->text, "<color=#F83537>100</color>");
     EXPECT_FALSE(Shown(talents->redHighlightImage));
@@ -90,7 +90,7 @@ TEST_F(TalentTest, FlashesNeverRepeatAndTheChosenTalentRisesAfterTheBlinks) {
     data->abilityInfo[2].abilityRise = 10;
     const int32_t slot = data->abilityInfo.at(2).abilityStatus;
     Open();
-    const int64_t gold = player->userGold;
+    const int64_t gold = player->Record().userGold;
     const int32_t price = data->upgradeAbilityInfo.at(0).requireGold;
     ReplyTalent(3);  // the backend counts talents from 1
     talents->pushLevelUpButton();
@@ -98,19 +98,19 @@ TEST_F(TalentTest, FlashesNeverRepeatAndTheChosenTalentRisesAfterTheBlinks) {
     EXPECT_FALSE(popups->close);
     Answer();
     // The reply took the gold and counted the mission, but the talent waits for the presentation.
-    EXPECT_EQ(player->userGold, gold - price);
-    EXPECT_EQ(player->userDailyMissionInfo[5], 1);
-    EXPECT_EQ(player->userAchieveInfo[4], 1);
+    EXPECT_EQ(player->Record().userGold, gold - price);
+    EXPECT_EQ(player->Record().userDailyMissionInfo[5], 1);
+    EXPECT_EQ(player->Record().userAchieveInfo[4], 1);
     EXPECT_EQ(talents->levelCount, 1);
-    EXPECT_EQ(player->userAbilityLevelInfo[2], 0);
+    EXPECT_EQ(player->Record().userAbilityLevelInfo[2], 0);
     ASSERT_TRUE(RunUntil([&] { return Idle(); }));
     const std::vector<int32_t>& flashes = talents->flashHistory;
     ASSERT_GE(flashes.size(), 13u);  // at least 8, then 5 more
     ASSERT_LE(flashes.size(), 17u);  // the reply came early: at most 12, then 5 more
     EXPECT_NE(flashes[0], 0);
     for (size_t i = 1; i < flashes.size(); ++i) EXPECT_NE(flashes[i], flashes[i - 1]) << i;
-    EXPECT_EQ(player->userAbilityLevelInfo[2], 1);
-    EXPECT_EQ(player->statusInfo[static_cast<size_t>(slot)].statusAbility, 10);
+    EXPECT_EQ(player->Record().userAbilityLevelInfo[2], 1);
+    EXPECT_EQ(player->Record().statusInfo[static_cast<size_t>(slot)].statusAbility, 10);
     EXPECT_EQ(talents->abilityResultPreValueText->text, "0");
     EXPECT_EQ(talents->abilityResultValueText->text, "10");
     EXPECT_EQ(talents->abilityLevelText[2]->text, "Lv. 1");
@@ -119,12 +119,12 @@ TEST_F(TalentTest, FlashesNeverRepeatAndTheChosenTalentRisesAfterTheBlinks) {
 TEST_F(TalentTest, PercentTalentsRiseTheirPercentPartAndShowPercent) {
     data->abilityInfo[5].abilityRise = 10;
     const int32_t slot = data->abilityInfo.at(5).abilityStatus;
-    PlayerInfoFields(*player).userAbilityLevelInfo[5] = 3;
+    PlayerInfoTestAccess::Edit(*player).userAbilityLevelInfo[5] = 3;
     Open();
     ReplyTalent(6);
     talents->pushLevelUpButton();
-    ASSERT_TRUE(RunUntil([&] { return Idle() && player->userAbilityLevelInfo[5] == 4; }));
-    EXPECT_EQ(player->statusInfo[static_cast<size_t>(slot)].statusAbilityP, 10);
+    ASSERT_TRUE(RunUntil([&] { return Idle() && player->Record().userAbilityLevelInfo[5] == 4; }));
+    EXPECT_EQ(player->Record().statusInfo[static_cast<size_t>(slot)].statusAbilityP, 10);
     EXPECT_EQ(talents->abilityResultPreValueText->text, "30%");
     EXPECT_EQ(talents->abilityResultValueText->text, "40%");
 }
@@ -144,16 +144,16 @@ TEST_F(TalentTest, RefusalsStopTheFlashingAndChangeNothing) {
     Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
-        const int64_t gold = player->userGold;
+        const int64_t gold = player->Record().userGold;
         ReplyBody(kUpgrade, c.body);
         talents->pushLevelUpButton();
         Answer();
         EXPECT_TRUE(Idle());
         EXPECT_TRUE(popups->close);
-        EXPECT_EQ(player->userGold, gold);
+        EXPECT_EQ(player->Record().userGold, gold);
         EXPECT_EQ(talents->levelCount, 0);
-        EXPECT_EQ(player->userDailyMissionInfo[5], 0);
-        EXPECT_EQ(player->userAchieveInfo[4], 0);
+        EXPECT_EQ(player->Record().userDailyMissionInfo[5], 0);
+        EXPECT_EQ(player->Record().userAchieveInfo[4], 0);
         for (const auto& effect : talents->abilityEffetGO) EXPECT_FALSE(Shown(effect));
         EXPECT_EQ(GoldLackOpen(), c.goldPanel);
         EXPECT_EQ(ShownNotice(), c.notice ? Notice(c.notice) : std::string("<none>"));
@@ -171,20 +171,20 @@ TEST_F(TalentTest, ItemFactorTalentPutsTheWornItemsBackAtTheNewFactor) {
     data->abilityInfo[7].abilityRise = 50;
     Open();
     const int32_t slot = data->itemInfo.at(9).itemStatusType;
-    const int32_t before = player->statusInfo[static_cast<size_t>(slot)].statusItem;
+    const int32_t before = player->Record().statusInfo[static_cast<size_t>(slot)].statusItem;
     ASSERT_GT(before, 0);
     ReplyTalent(8);
     talents->pushLevelUpButton();
-    ASSERT_TRUE(RunUntil([&] { return Idle() && player->userAbilityLevelInfo[7] == 1; }));
-    EXPECT_EQ(player->statusInfo[static_cast<size_t>(slot)].statusItem, Value(ring));
+    ASSERT_TRUE(RunUntil([&] { return Idle() && player->Record().userAbilityLevelInfo[7] == 1; }));
+    EXPECT_EQ(player->Record().statusInfo[static_cast<size_t>(slot)].statusItem, Value(ring));
     EXPECT_GT(Value(ring), before);
 }
 
 TEST_F(TalentTest, ExplainBubbleShowsTheValueWithPercentFromTalentFour) {
     data->abilityInfo[3].abilityRise = 5;
     data->abilityInfo[4].abilityRise = 5;
-    PlayerInfoFields(*player).userAbilityLevelInfo[3] = 2;
-    PlayerInfoFields(*player).userAbilityLevelInfo[4] = 2;
+    PlayerInfoTestAccess::Edit(*player).userAbilityLevelInfo[3] = 2;
+    PlayerInfoTestAccess::Edit(*player).userAbilityLevelInfo[4] = 2;
     Open();
     // The rule, then what the levels give so far on a line of its own.
     const struct {

@@ -110,7 +110,7 @@ TEST_F(HeroPageTest, StatFormulasPerLevelStarAndTalentEight) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         data->abilityInfo[8].abilityRise = c.rise;
-        PlayerInfoFields(*player).userAbilityLevelInfo[8] = c.talent8;
+        PlayerInfoTestAccess::Edit(*player).userAbilityLevelInfo[8] = c.talent8;
         Own(0, c.level, c.stars);
         EXPECT_EQ(heroes->Calc_Hero_Atk(0), c.attack);
         EXPECT_EQ(heroes->Calc_Hero_Hp(0), c.hp);
@@ -118,7 +118,7 @@ TEST_F(HeroPageTest, StatFormulasPerLevelStarAndTalentEight) {
     // The product comes before the division, which truncates: 103 x 33 / 100 = 33.99 shows 33.
     SetHero(0, 3, 33, 0, 33, 0);
     data->abilityInfo[8].abilityRise = 3;
-    PlayerInfoFields(*player).userAbilityLevelInfo[8] = 1;
+    PlayerInfoTestAccess::Edit(*player).userAbilityLevelInfo[8] = 1;
     Own(0, 1, 0);
     EXPECT_EQ(heroes->Calc_Hero_Atk(0), 33);
 }
@@ -138,33 +138,33 @@ TEST_F(HeroPageTest, ListPutsOwnedHeroesFirstThenGradeThenIndex) {
     EXPECT_LT(pos(9), pos(2));
     EXPECT_LT(pos(2), pos(5));
     for (size_t i = 4; i < order.size(); ++i)
-        EXPECT_FALSE(PlayerInfoFields(*player).userHeroInfo[order[i]].hasHero);
+        EXPECT_FALSE(PlayerInfoTestAccess::Edit(*player).userHeroInfo[order[i]].hasHero);
 }
 
 TEST_F(HeroPageTest, ActiveHeroIsStoredOnBothPathsAndArrowsWrapAround) {
-    PlayerInfoFields(*player).userID = 1234;
+    PlayerInfoTestAccess::Edit(*player).userID = 1234;
     Own(3);
     Own(5);
     Open();
     heroes->ChangeHero_2(0, 5);
-    EXPECT_EQ(player->currentHeroIdx, 5);
+    EXPECT_EQ(player->Record().currentHeroIdx, 5);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Selected_Hero_Index1234", -1), 5);
     Preview(3);
     EXPECT_TRUE(Shown(heroes->selectButton));
     heroes->TouchSelectButton();
-    EXPECT_EQ(player->currentHeroIdx, 3);
-    EXPECT_EQ(player->selected_hero_index, 3);
+    EXPECT_EQ(player->Record().currentHeroIdx, 3);
+    EXPECT_EQ(player->Record().selected_hero_index, 3);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Selected_Hero_Index1234", -1), 3);
     EXPECT_FALSE(Shown(heroes->selectButton));
     heroes->TouchExitButton();
 
     heroes->ChangeHero_2(0, 5);
     heroes->Change_Character_Next();  // 5 is the highest owned: back to hero 0
-    EXPECT_EQ(player->currentHeroIdx, 0);
+    EXPECT_EQ(player->Record().currentHeroIdx, 0);
     heroes->Change_Character_Prev();  // 0 is the lowest owned: to the highest
-    EXPECT_EQ(player->currentHeroIdx, 5);
+    EXPECT_EQ(player->Record().currentHeroIdx, 5);
     heroes->Change_Character_Prev();
-    EXPECT_EQ(player->currentHeroIdx, 3);
+    EXPECT_EQ(player->Record().currentHeroIdx, 3);
 }
 
 TEST_F(HeroPageTest, LevelUpChecksInOrderAndOnlyOkChangesTheRecord) {
@@ -191,7 +191,7 @@ TEST_F(HeroPageTest, LevelUpChecksInOrderAndOnlyOkChangesTheRecord) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Own(0, c.level);
-        PlayerInfoFields(*player).userGold = c.gold;
+        PlayerInfoTestAccess::Edit(*player).userGold = c.gold;
         player->SetScrollCount(0, c.scrolls);
         scripted->ClearLog();
         Reply(kLevelUp, c.reply ? c.reply : "OK");
@@ -200,11 +200,11 @@ TEST_F(HeroPageTest, LevelUpChecksInOrderAndOnlyOkChangesTheRecord) {
         EXPECT_EQ(Sent(kLevelUp), c.reply ? 1 : 0);
         EXPECT_EQ(ShownNotice(), c.notice ? Notice(c.notice) : std::string("<none>"));
         EXPECT_EQ(GoldLackOpen(), c.goldPanel);
-        EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].heroLevel, c.level);
-        EXPECT_EQ(player->userGold, c.gold);
-        EXPECT_EQ(player->userScrollInfo[0], c.scrolls);
-        EXPECT_EQ(player->userDailyMissionInfo[4], 0);
-        EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_combat, 0);
+        EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].heroLevel, c.level);
+        EXPECT_EQ(player->Record().userGold, c.gold);
+        EXPECT_EQ(player->Record().userScrollInfo[0], c.scrolls);
+        EXPECT_EQ(player->Record().userDailyMissionInfo[4], 0);
+        EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].hero_combat, 0);
         if (c.notice) CloseNotice();
         if (c.goldPanel) {
             popups->goldLackPanel->close = true;
@@ -217,7 +217,7 @@ TEST_F(HeroPageTest, ConfirmedLevelUpTakesThePriceOfTheOldLevel) {
     SetHero(0, 4, 100, 10, 1000, 50);
     Own(0, 64);
     Own(2, 64);
-    PlayerInfoFields(*player).userGold = 1000000;
+    PlayerInfoTestAccess::Edit(*player).userGold = 1000000;
     player->SetScrollCount(0, 500);
     Open();
     const UpgradeItemInfo& row = data->upgradeHeroInfo.at(64);
@@ -226,22 +226,22 @@ TEST_F(HeroPageTest, ConfirmedLevelUpTakesThePriceOfTheOldLevel) {
     Answer();
     EXPECT_NE(LastBody(kLevelUp).find("\"ishighest\":\"True\""), std::string::npos);
     EXPECT_NE(LastBody(kLevelUp).find("\"item_type\":\"0\""), std::string::npos);
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].heroLevel, 65);
-    EXPECT_EQ(player->userGold, 1000000 - row.requireGold);
-    EXPECT_EQ(player->userScrollInfo[0], 500 - row.requireIngredient);
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_combat, 13);  // one grade-4 step
-    EXPECT_EQ(player->userDailyMissionInfo[4], 1);
-    EXPECT_EQ(player->userAchieveInfo[6], 1);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].heroLevel, 65);
+    EXPECT_EQ(player->Record().userGold, 1000000 - row.requireGold);
+    EXPECT_EQ(player->Record().userScrollInfo[0], 500 - row.requireIngredient);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].hero_combat, 13);  // one grade-4 step
+    EXPECT_EQ(player->Record().userDailyMissionInfo[4], 1);
+    EXPECT_EQ(player->Record().userAchieveInfo[6], 1);
     EXPECT_EQ(heroes->lvGoldText->text, "MAX");
     EXPECT_EQ(heroes->lvIngredientText->text, "MAX");
-    EXPECT_EQ(player->statusInfo[0].statusBasic, heroes->Calc_Hero_Atk(0));
+    EXPECT_EQ(player->Record().statusInfo[0].statusBasic, heroes->Calc_Hero_Atk(0));
 }
 
 TEST_F(HeroPageTest, StarUpNeedsTheLevelAndOkRaisesTheStar) {
     SetHero(0, 5, 100, 10, 1000, 50);
     Own(0, 49, 4);
-    PlayerInfoFields(*player).userGold = 10000000;
-    PlayerInfoFields(*player).userHeroTokenInfo[0] = 999;
+    PlayerInfoTestAccess::Edit(*player).userGold = 10000000;
+    PlayerInfoTestAccess::Edit(*player).userHeroTokenInfo[0] = 999;
     Open();
     Preview(0);
     heroes->Open_Upgrade_Panel();
@@ -259,11 +259,11 @@ TEST_F(HeroPageTest, StarUpNeedsTheLevelAndOkRaisesTheStar) {
     EXPECT_TRUE(Shown(heroes->block_panel));
     Answer();
     EXPECT_EQ(Sent(kStarUp), 1);
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].heroStar, 5);
-    EXPECT_EQ(player->userHeroTokenInfo[0], 999 - row.requireIngredient);
-    EXPECT_EQ(player->userGold, 10000000 - row.requireGold);
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_combat, 200);  // one grade-5 star step
-    EXPECT_EQ(player->userAchieveInfo[8], 1);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].heroStar, 5);
+    EXPECT_EQ(player->Record().userHeroTokenInfo[0], 999 - row.requireIngredient);
+    EXPECT_EQ(player->Record().userGold, 10000000 - row.requireGold);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].hero_combat, 200);  // one grade-5 star step
+    EXPECT_EQ(player->Record().userAchieveInfo[8], 1);
     EXPECT_EQ(heroes->star_material_text->text, "MAX");
     EXPECT_TRUE(Shown(heroes->star_max_btn));
     // The new star's animation runs before the input block comes down.
@@ -289,8 +289,8 @@ TEST_F(HeroPageTest, StarUpPlaysTheStarAndBlockAnimationsBeforeTheInputBlockDrop
                          Case{"no block animation", true, false}}) {
         SCOPED_TRACE(c.name);
         Own(0, 50, 1);
-        PlayerInfoFields(*player).userGold = 10000000;
-        PlayerInfoFields(*player).userHeroTokenInfo[0] = 999;
+        PlayerInfoTestAccess::Edit(*player).userGold = 10000000;
+        PlayerInfoTestAccess::Edit(*player).userHeroTokenInfo[0] = 999;
         Open();
         Preview(0);
         // The star-up button sits on the upgrade panel's star tab.
@@ -309,7 +309,7 @@ TEST_F(HeroPageTest, StarUpPlaysTheStarAndBlockAnimationsBeforeTheInputBlockDrop
         Reply(kStarUp, "OK");
         heroes->TouchCharacterStarUpButton();
         Answer();
-        ASSERT_EQ(PlayerInfoFields(*player).userHeroInfo[0].heroStar, 2);
+        ASSERT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].heroStar, 2);
         EXPECT_TRUE(Shown(heroes->hero_stars_upgrade[j]));
         if (c.starAnimation) {
             // The star pops in while the block and the input block wait for its end.
@@ -343,7 +343,7 @@ TEST_F(HeroPageTest, StarRowsShowReachedStarsAndTintEveryLockBlock) {
     Preview(0);
     for (const Case c : {Case{0}, Case{2}, Case{5}}) {
         SCOPED_TRACE(c.stars);
-        PlayerInfoFields(*player).userHeroInfo[0].heroStar = c.stars;
+        PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].heroStar = c.stars;
         // A finished removal animation leaves a block faded; drawing the rows tints it again.
         for (const auto& block : heroes->hero_star_blocks) {
             ASSERT_NE(block->GetComponent<engine::Image>(), nullptr);
@@ -366,23 +366,23 @@ TEST_F(HeroPageTest, StarRowsShowReachedStarsAndTintEveryLockBlock) {
 
 TEST_F(HeroPageTest, RefusedStarUpChangesNothingAndDropsTheBlock) {
     Own(0, 50, 0);
-    PlayerInfoFields(*player).userGold = 10000000;
-    PlayerInfoFields(*player).userHeroTokenInfo[0] = 999;
+    PlayerInfoTestAccess::Edit(*player).userGold = 10000000;
+    PlayerInfoTestAccess::Edit(*player).userHeroTokenInfo[0] = 999;
     Open();
     Preview(0);
     Reply(kStarUp, "TOKEN");
     heroes->TouchCharacterStarUpButton();
     Answer();
     EXPECT_EQ(ShownNotice(), Notice("Popup_Lack_Token"));
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].heroStar, 0);
-    EXPECT_EQ(player->userHeroTokenInfo[0], 999);
-    EXPECT_EQ(player->userAchieveInfo[8], 0);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].heroStar, 0);
+    EXPECT_EQ(player->Record().userHeroTokenInfo[0], 999);
+    EXPECT_EQ(player->Record().userAchieveInfo[8], 0);
     EXPECT_FALSE(Shown(heroes->block_panel));
 }
 
 TEST_F(HeroPageTest, UnlockNeedsTheGradesTokensAndOkMakesTheHeroOwned) {
     SetHero(4, 4, 100, 10, 1000, 50);
-    PlayerInfoFields(*player).userHeroTokenInfo[4] = 39;
+    PlayerInfoTestAccess::Edit(*player).userHeroTokenInfo[4] = 39;
     Open();
     Preview(4);
     EXPECT_TRUE(Shown(heroes->summonButton));
@@ -393,14 +393,14 @@ TEST_F(HeroPageTest, UnlockNeedsTheGradesTokensAndOkMakesTheHeroOwned) {
     EXPECT_EQ(ShownNotice(), Notice("Popup_Lack_Token"));
     CloseNotice();
 
-    PlayerInfoFields(*player).userHeroTokenInfo[4] = 40;
+    PlayerInfoTestAccess::Edit(*player).userHeroTokenInfo[4] = 40;
     heroes->TouchSummonButton();
     Answer();
     EXPECT_EQ(Sent(kUnlock), 1);
-    EXPECT_TRUE(PlayerInfoFields(*player).userHeroInfo[4].hasHero);
-    EXPECT_EQ(player->userHeroTokenInfo[4], 0);
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[4].hero_combat, 250);
-    EXPECT_EQ(player->userAchieveInfo[7], 1);
+    EXPECT_TRUE(PlayerInfoTestAccess::Edit(*player).userHeroInfo[4].hasHero);
+    EXPECT_EQ(player->Record().userHeroTokenInfo[4], 0);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[4].hero_combat, 250);
+    EXPECT_EQ(player->Record().userAchieveInfo[7], 1);
     EXPECT_FALSE(popups->close);  // the reveal panel holds the back key
     heroes->Close_Combine_Panel();
     EXPECT_TRUE(popups->close);
@@ -410,27 +410,27 @@ TEST_F(HeroPageTest, UnlockNeedsTheGradesTokensAndOkMakesTheHeroOwned) {
 
 TEST_F(HeroPageTest, FailedUnlockLeavesTheBackKeyWorking) {
     SetHero(4, 3, 100, 10, 1000, 50);
-    PlayerInfoFields(*player).userHeroTokenInfo[4] = 30;
+    PlayerInfoTestAccess::Edit(*player).userHeroTokenInfo[4] = 30;
     Open();
     Preview(4);
     ReplyBody(kUnlock, "{\"msg\":\"NO\"}");
     heroes->TouchSummonButton();
     Answer();
     EXPECT_EQ(ShownNotice(), Notice("Popup_Lack_Token"));
-    EXPECT_FALSE(PlayerInfoFields(*player).userHeroInfo[4].hasHero);
-    EXPECT_EQ(player->userHeroTokenInfo[4], 30);
+    EXPECT_FALSE(PlayerInfoTestAccess::Edit(*player).userHeroInfo[4].hasHero);
+    EXPECT_EQ(player->Record().userHeroTokenInfo[4], 30);
     EXPECT_TRUE(popups->close);
 }
 
 TEST_F(HeroPageTest, RedDotsIgnoreGoldButNeedTheIngredient) {
     Own(0, 10, 0);
-    PlayerInfoFields(*player).userGold = 0;
+    PlayerInfoTestAccess::Edit(*player).userGold = 0;
     player->SetScrollCount(0, 0);
-    PlayerInfoFields(*player).userHeroTokenInfo[0] = 0;
+    PlayerInfoTestAccess::Edit(*player).userHeroTokenInfo[0] = 0;
     EXPECT_FALSE(heroes->CanLevelUpHero(0));
     player->SetScrollCount(0, 99);
     EXPECT_TRUE(heroes->CanLevelUpHero(0));
-    PlayerInfoFields(*player).userHeroTokenInfo[0] = 999;
+    PlayerInfoTestAccess::Edit(*player).userHeroTokenInfo[0] = 999;
     EXPECT_TRUE(heroes->CanStarUpHero(0));
     Own(0, 9, 0);
     EXPECT_FALSE(heroes->CanStarUpHero(0));
@@ -520,7 +520,7 @@ TEST_F(HeroPageTest, SkillPanelConditionAndStarLineByHeroAndType) {
 TEST_F(HeroPageTest, FigureFollowsTheSkinPlacementAndTheDetailPanelReusesIt) {
     Placements();
     Own(3);
-    PlayerInfoFields(*player).userHeroInfo[3].heroSkin = 7;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[3].heroSkin = 7;
     Open();
     Preview(3);
     HeroFigure* figure = heroes->heroSpine.get();
@@ -552,12 +552,12 @@ TEST_F(HeroPageTest, ClickTutorialsStartOnlyForYoungAccountsThatHaveNotSeenThem)
     LobbyManager* lobby = MakeLobby();
     Open();
     const auto started = [&] { return lobby->lobbyClickTutorialManager->startedTutorials; };
-    PlayerInfoFields(*player).userLevel = 6;
+    PlayerInfoTestAccess::Edit(*player).userLevel = 6;
     heroes->TouchCharacterChangeButton();
     heroes->OpenHeroSkinPanel();
     EXPECT_TRUE(started().empty());
     heroes->TouchExitButton();
-    PlayerInfoFields(*player).userLevel = 5;
+    PlayerInfoTestAccess::Edit(*player).userLevel = 5;
     engine::PlayerPrefs::SetInt("ClickTutorial4", 1);
     heroes->TouchCharacterChangeButton();
     heroes->OpenHeroSkinPanel();
@@ -575,9 +575,9 @@ TEST_F(HeroPageTest, RevealPanelShowsTheNewHeroAndItsEventsDriveTheVoice) {
     Placements();
     SetHero(4, 5, 100, 10, 1000, 50);
     data->heroSpeechInfo[4].summonString = "At your side!";
-    PlayerInfoFields(*player).userHeroInfo[4].heroSkin =
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[4].heroSkin =
         2;  // a stale skin of a hero not owned: the reveal uses the base figure
-    PlayerInfoFields(*player).userHeroTokenInfo[4] = 50;
+    PlayerInfoTestAccess::Edit(*player).userHeroTokenInfo[4] = 50;
     Open();
     Preview(4);
     ReplyBody(kUnlock, "{\"msg\":\"OK\"}");
@@ -592,7 +592,7 @@ TEST_F(HeroPageTest, RevealPanelShowsTheNewHeroAndItsEventsDriveTheVoice) {
     EXPECT_EQ(reveal->hero_ment->text, "At your side!");
     EXPECT_EQ(reveal->hero_spine->skeletonDataAsset, data->heroSpinePosInfos[4].spinData);
     EXPECT_TRUE(reveal->hero_spine->animationName.empty());
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[4].hero_combat, 500);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[4].hero_combat, 500);
 
     // The reveal speaks the hero's summon voice on the captain's voice channel, and stops it with the music.
     engine::AudioSource* voice = lobby->lobbyHeroSpineManager->spineAudioSource.get();
@@ -618,19 +618,19 @@ TEST_F(HeroPageTest, ModelTemplatesAreLoadedOnceAndWearTheColourVariantOfTheBase
     EXPECT_EQ(heroes->prefabLoads, first + 1);
 
     // Chroma 5 (order 2) on the base look.
-    PlayerInfoFields(*player).userHeroInfo[3].hero_chroma = 5;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[3].hero_chroma = 5;
     heroes->TouchCharacterButton(3);
     ASSERT_NE(ModelLooks(), nullptr);
     EXPECT_EQ(ModelLooks()->body, ModelLooks()->hero_materials[2]);
     EXPECT_EQ(ModelLooks()->body_meshes[0]->sharedMaterial(), ModelLooks()->hero_materials[2]);
     // Back to no colour variant: order 0.
-    PlayerInfoFields(*player).userHeroInfo[3].hero_chroma = -1;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[3].hero_chroma = -1;
     heroes->ChangeHeroChroma(5);
     EXPECT_EQ(ModelLooks()->body, ModelLooks()->hero_materials[0]);
 
     // A skin model keeps its own look, whatever the chroma.
-    PlayerInfoFields(*player).userHeroInfo[3].heroSkin = 3;
-    PlayerInfoFields(*player).userHeroInfo[3].hero_chroma = 5;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[3].heroSkin = 3;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[3].hero_chroma = 5;
     heroes->ChangeHeroSkin(3);
     EXPECT_EQ(heroes->tmp_character_obj, engine::Resources::LoadPrefab("EquipTapCharacter/Skin/3"));
     EXPECT_EQ(ModelLooks()->body_meshes[0]->sharedMaterial(), ModelLooks()->hero_materials[0]);
@@ -707,15 +707,15 @@ TEST_F(HeroPageTest, LevelUpKeepsTheWornItemsOptionFlats) {
     record_items::Edit(*player, sword, [&](InvenItem& edited) { edited.randomOption = {90, 0, 0}; });
     Wear(0, sword);
     Own(0, 10);
-    PlayerInfoFields(*player).userGold = 10000000;
+    PlayerInfoTestAccess::Edit(*player).userGold = 10000000;
     player->SetScrollCount(0, 500);
     Open();
-    const PlayerStatusInfo& attack = player->statusInfo[0];
+    const PlayerStatusInfo& attack = player->Record().statusInfo[0];
     ASSERT_EQ(attack.statusOption, 40);
     Reply(kLevelUp, "OK");
     heroes->TouchCharacterLevelUpButton();
     Answer();
-    ASSERT_EQ(PlayerInfoFields(*player).userHeroInfo[0].heroLevel, 11);
+    ASSERT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].heroLevel, 11);
     EXPECT_EQ(attack.statusBasic, heroes->Calc_Hero_Atk(0));
     EXPECT_EQ(attack.statusOption, 40);
     EXPECT_EQ(player->SumCalcValue(0), heroes->Calc_Hero_Atk(0) + 40 + attack.statusItem);

@@ -20,11 +20,11 @@ class GrowthTest : public InventoryTest {
 protected:
     GrowthTest() {
         for (const auto& [h, design] : data->heroInfo) {
-            userHeroInfo& hero = PlayerInfoFields(*player).userHeroInfo[h];
+            userHeroInfo& hero = PlayerInfoTestAccess::Edit(*player).userHeroInfo[h];
             hero.heroIdx = h;
         }
-        PlayerInfoFields(*player).userLevel = 60;
-        PlayerInfoFields(*player).userMasteryLevelInfo.assign(12, 0);
+        PlayerInfoTestAccess::Edit(*player).userLevel = 60;
+        PlayerInfoTestAccess::Edit(*player).userMasteryLevelInfo.assign(12, 0);
         content::scenes::RegisterGrowthTemplates();
         heroes = content::scenes::BuildHeroPage(canvas->transform());
         talents = content::scenes::BuildTalentPage(canvas->transform());
@@ -33,7 +33,7 @@ protected:
     }
 
     void Own(int32_t h, int32_t level = 1, int32_t star = 0) {
-        userHeroInfo& hero = PlayerInfoFields(*player).userHeroInfo[h];
+        userHeroInfo& hero = PlayerInfoTestAccess::Edit(*player).userHeroInfo[h];
         hero.hasHero = true;
         hero.heroLevel = level;
         hero.heroStar = star;

@@ -27,15 +27,15 @@ protected:
     SkinTest() {
         skins = content::scenes::BuildSkinScreen(canvas->transform(), nullptr);
         popups->diamondLackPanel = content::scenes::MakePopup("Diamond Lack Panel", canvas->transform());
-        PlayerInfoFields(*player).my_skin.assign(31, false);
-        PlayerInfoFields(*player).my_chroma.assign(63, false);
-        PlayerInfoFields(*player).userDiamond = 5000;
+        PlayerInfoTestAccess::Edit(*player).my_skin.assign(31, false);
+        PlayerInfoTestAccess::Edit(*player).my_chroma.assign(63, false);
+        PlayerInfoTestAccess::Edit(*player).userDiamond = 5000;
     }
     void OwnHero(int32_t hero) {
         userHeroInfo record;
         record.hasHero = true;
         record.heroIdx = hero;
-        PlayerInfoFields(*player).userHeroInfo[hero] = record;
+        PlayerInfoTestAccess::Edit(*player).userHeroInfo[hero] = record;
     }
     int32_t SlotSkin(int32_t k) const { return skins->heroSkinSlots[static_cast<size_t>(k)]->skinIdx; }
     bool Shown(const engine::Ref<engine::GameObject>& object) const { return object && object->activeSelf(); }
@@ -48,8 +48,8 @@ protected:
 };
 
 TEST_F(SkinTest, RowHoldsOwnedSkinsFirstAndStartsOnTheWornOne) {
-    PlayerInfoFields(*player).my_skin[kSecondSkin] = true;
-    PlayerInfoFields(*player).userHeroInfo[0].heroSkin = kSecondSkin;
+    PlayerInfoTestAccess::Edit(*player).my_skin[kSecondSkin] = true;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].heroSkin = kSecondSkin;
     Open();
     skins->Init(0);
     EXPECT_EQ(SlotSkin(0), -1);
@@ -146,13 +146,13 @@ TEST_F(SkinTest, PurchaseIsCreditedOnlyOnConfirmationWithItsBonus) {
     skins->Init(0);
     skins->MovePage(1);
     ASSERT_EQ(skins->SelectedSkin(), kFirstSkin);
-    PlayerInfoFields(*player).userDiamond = 1199;
+    PlayerInfoTestAccess::Edit(*player).userDiamond = 1199;
     skins->BuySkin_Server();
     EXPECT_EQ(Sent(kBuySkin), 0);
     EXPECT_TRUE(popups->diamondLackPanel->gameObject()->activeSelf());
     popups->diamondLackPanel->FastClose();
 
-    PlayerInfoFields(*player).userDiamond = 5000;
+    PlayerInfoTestAccess::Edit(*player).userDiamond = 5000;
     struct Refusal {
         const char* code;
         const char* notice;  // nullptr: the diamond-lack popup
@@ -166,8 +166,8 @@ TEST_F(SkinTest, PurchaseIsCreditedOnlyOnConfirmationWithItsBonus) {
         Reply(kBuySkin, r.code);
         skins->BuySkin_Server();
         Answer();
-        EXPECT_FALSE(player->my_skin[kFirstSkin]);
-        EXPECT_EQ(player->userDiamond, 5000);
+        EXPECT_FALSE(player->Record().my_skin[kFirstSkin]);
+        EXPECT_EQ(player->Record().userDiamond, 5000);
         if (r.notice) {
             EXPECT_EQ(ShownNotice(), Notice(r.notice));
             CloseNotice();
@@ -179,15 +179,17 @@ TEST_F(SkinTest, PurchaseIsCreditedOnlyOnConfirmationWithItsBonus) {
 
     const HeroSkinInfo& row = data->heroSkinInfo.at(kFirstSkin);
     const HeroUnlockInfo& bonus = data->heroUnlockInfo.at(row.unlock_index);
-    const PlayerStatusInfo before = player->statusInfo[static_cast<size_t>(bonus.heroUnlockStatusIdx)];
+    const PlayerStatusInfo before =
+        player->Record().statusInfo[static_cast<size_t>(bonus.heroUnlockStatusIdx)];
     Reply(kBuySkin, "OK");
     skins->BuySkin_Server();
     Answer();
     EXPECT_NE(LastBody(kBuySkin).find("\"byte_index\":\"1\""), std::string::npos);
-    EXPECT_TRUE(player->my_skin[kFirstSkin]);
-    EXPECT_EQ(player->userDiamond, 5000 - row.skinPrice);
+    EXPECT_TRUE(player->Record().my_skin[kFirstSkin]);
+    EXPECT_EQ(player->Record().userDiamond, 5000 - row.skinPrice);
     EXPECT_EQ(skins->diaText->text, std::to_string(5000 - row.skinPrice));
-    const PlayerStatusInfo& after = player->statusInfo[static_cast<size_t>(bonus.heroUnlockStatusIdx)];
+    const PlayerStatusInfo& after =
+        player->Record().statusInfo[static_cast<size_t>(bonus.heroUnlockStatusIdx)];
     if (bonus.heroUnlockIsPercent != 0) {
         EXPECT_EQ(after.statusPartnerP, before.statusPartnerP + row.unlock_value);
     } else {
@@ -199,10 +201,10 @@ TEST_F(SkinTest, PurchaseIsCreditedOnlyOnConfirmationWithItsBonus) {
 }
 
 TEST_F(SkinTest, EquipAndTakeOffMoveTheWornSkinAndItsCombatPower) {
-    PlayerInfoFields(*player).my_skin[kFirstSkin] = true;
-    PlayerInfoFields(*player).my_skin[4] = true;
+    PlayerInfoTestAccess::Edit(*player).my_skin[kFirstSkin] = true;
+    PlayerInfoTestAccess::Edit(*player).my_skin[4] = true;
     data->heroSkinInfo[4].heroIdx = 0;  // a limited skin of hero 0 for this test
-    PlayerInfoFields(*player).userHeroInfo[0].hero_combat = 10000;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].hero_combat = 10000;
     Open();
     skins->Init(0);
     int32_t firstSlot = -1, limitedSlot = -1;
@@ -217,7 +219,7 @@ TEST_F(SkinTest, EquipAndTakeOffMoveTheWornSkinAndItsCombatPower) {
     Reply(kEquipSkin, "SKIN");
     skins->EquipSkin_Server();
     Answer();
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].heroSkin, -1);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].heroSkin, -1);
     EXPECT_EQ(ShownNotice(), Notice("Chroma_Notice"));
     CloseNotice();
 
@@ -225,29 +227,29 @@ TEST_F(SkinTest, EquipAndTakeOffMoveTheWornSkinAndItsCombatPower) {
     skins->EquipSkin_Server();
     Answer();
     EXPECT_NE(LastBody(kEquipSkin).find("\"skin_index\":\"1\",\"is_equip\":\"True\""), std::string::npos);
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].heroSkin, kFirstSkin);
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_combat, 10000 + 5 * 1200);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].heroSkin, kFirstSkin);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].hero_combat, 10000 + 5 * 1200);
     EXPECT_FALSE(Shown(skins->equipButton));
 
     skins->MovePage(limitedSlot);
     skins->EquipSkin_Server();
     Answer();
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_combat, 10000 + 500);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].hero_combat, 10000 + 500);
 
     skins->MovePage(0);
     skins->EquipSkin_Server();
     Answer();
     EXPECT_NE(LastBody(kEquipSkin).find("\"skin_index\":\"5\",\"is_equip\":\"False\""), std::string::npos);
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].heroSkin, -1);
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_combat, 10000);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].heroSkin, -1);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].hero_combat, 10000);
 }
 
 TEST_F(SkinTest, ColourVariantPanelPutsOwnedVariantsFirstAndShowsTheRightControl) {
     // Two variants of hero 0's base look: 1 owned and worn, 0 not owned and not for sale.
     data->chromaInfo[0].chroma_hero_skin = -1;
     data->chromaInfo[1].chroma_hero_skin = -1;
-    PlayerInfoFields(*player).my_chroma[1] = true;
-    PlayerInfoFields(*player).userHeroInfo[0].hero_chroma = 1;
+    PlayerInfoTestAccess::Edit(*player).my_chroma[1] = true;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].hero_chroma = 1;
     Open();
     skins->Init(0);
     skins->Open_Chroma_Panel(0, -1);
@@ -268,7 +270,7 @@ TEST_F(SkinTest, ColourVariantPanelPutsOwnedVariantsFirstAndShowsTheRightControl
     panel->Equip_Chroma();
     Answer();
     EXPECT_NE(LastBody(kEquipChroma).find("\"hero_index\":\"1\",\"chroma_index\":\"0\""), std::string::npos);
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_chroma, -1);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].hero_chroma, -1);
     // A variant not owned is refused before any request.
     skins->Equip_Chroma_Server(0);
     EXPECT_EQ(ShownNotice(), Notice("Chroma_Notice"));

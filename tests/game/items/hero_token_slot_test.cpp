@@ -28,7 +28,7 @@ TEST_F(HeroTokenSlotTest, BackgroundFollowsTheGradeAndOtherGradesKeepTheirImage)
         int32_t grade, sprite;  // -1: the image keeps what it had
     };
     const Case cases[] = {{3, 0}, {4, 3}, {5, 4}, {6, 5}, {2, -1}, {7, -1}};
-    PlayerInfoFields(*player).userHeroTokenInfo[0] = 7;
+    PlayerInfoTestAccess::Edit(*player).userHeroTokenInfo[0] = 7;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.grade);
         data->heroInfo[0].heroGrade = c.grade;
@@ -46,16 +46,16 @@ TEST_F(HeroTokenSlotTest, BackgroundFollowsTheGradeAndOtherGradesKeepTheirImage)
 }
 
 TEST_F(HeroTokenSlotTest, NoTokenHidesTheCellAndEmptiesItsCount) {
-    PlayerInfoFields(*player).userHeroTokenInfo[0] = 7;
+    PlayerInfoTestAccess::Edit(*player).userHeroTokenInfo[0] = 7;
     slot->SetHeroTokenSlot(0);
-    PlayerInfoFields(*player).userHeroTokenInfo[0] = 0;
+    PlayerInfoTestAccess::Edit(*player).userHeroTokenInfo[0] = 0;
     slot->SetHeroTokenSlot(0);
     EXPECT_FALSE(slot->gameObject()->activeSelf());
     EXPECT_EQ(slot->countText->text, "");
 }
 
 TEST_F(HeroTokenSlotTest, TouchOpensTheTokenTooltip) {
-    PlayerInfoFields(*player).userHeroTokenInfo[0] = 3;
+    PlayerInfoTestAccess::Edit(*player).userHeroTokenInfo[0] = 3;
     Open();
     slot->SetHeroTokenSlot(0);
     slot->TouchTokenSlot();

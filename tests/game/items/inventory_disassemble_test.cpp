@@ -162,8 +162,8 @@ TEST_F(DisassembleTest, SentListIsDistinctOwnedUnwornItemsAndTheResultShowsWhatW
               "\"accumulated_gold\":4100,\"accumulated_scroll_1\":2,\"accumulated_scroll_2\":7,"
               "\"accumulated_scroll_3\":0,\"accumulated_scroll_4\":0,\"accumulated_scroll_5\":0,"
               "\"accumulated_scroll_6\":0,\"accumulated_scroll_7\":0,\"accumulated_scroll_8\":0");
-    const int64_t gold = player->userGold;
-    const int32_t swordScrolls = player->userScrollInfo[1];
+    const int64_t gold = player->Record().userGold;
+    const int32_t swordScrolls = player->Record().userScrollInfo[1];
     page->TouchDisassembleButton();
     Answer();
     const std::vector<engine::ScriptedRequestRecord> sent = scripted->RequestsTo(kDisassemble);
@@ -171,10 +171,10 @@ TEST_F(DisassembleTest, SentListIsDistinctOwnedUnwornItemsAndTheResultShowsWhatW
     EXPECT_NE(sent[0].body.find("\"string_text\":\"" + std::to_string(a) + "," + std::to_string(b) + "\""),
               std::string::npos)
         << sent[0].body;
-    EXPECT_EQ(player->invenItems.count(a), 0u);
-    EXPECT_EQ(player->invenItems.count(b), 0u);
-    EXPECT_EQ(player->userGold, gold + 4100);
-    EXPECT_EQ(player->userScrollInfo[1], swordScrolls + 2);
+    EXPECT_EQ(player->Record().invenItems.count(a), 0u);
+    EXPECT_EQ(player->Record().invenItems.count(b), 0u);
+    EXPECT_EQ(player->Record().userGold, gold + 4100);
+    EXPECT_EQ(player->Record().userScrollInfo[1], swordScrolls + 2);
     // The result shows the reply's amounts (the preview said 4000 gold and 6 bow scrolls).
     EXPECT_EQ(fusion->result_anim_slots[0]->reward_amount->text, "4100");
     EXPECT_EQ(fusion->result_anim_slots[2]->reward_amount->text, "x7");
@@ -202,8 +202,8 @@ TEST_F(DisassembleTest, AReplyForAnItemWornMeanwhileRemovesNoneAndReadsTheBagAga
     // an item the bag no longer has.
     player->SetItemEquipped(b, true);
     Answer();
-    EXPECT_EQ(player->invenItems.count(a), 1u) << "all or none";
-    EXPECT_EQ(player->invenItems.count(b), 1u);
+    EXPECT_EQ(player->Record().invenItems.count(a), 1u) << "all or none";
+    EXPECT_EQ(player->Record().invenItems.count(b), 1u);
     EXPECT_EQ(Sent("/User/Item_Load"), 1);
 }
 
@@ -222,11 +222,11 @@ TEST_F(DisassembleTest, RefusedOrUnreadableReplyChangesNothing) {
         Enter();
         Touch(a);
         scripted->SetReply(kDisassemble, engine::ScriptedReply::Ok(reply));
-        const int64_t gold = player->userGold;
+        const int64_t gold = player->Record().userGold;
         page->TouchDisassembleButton();
         Answer();
-        EXPECT_EQ(player->invenItems.count(a), 1u);
-        EXPECT_EQ(player->userGold, gold);
+        EXPECT_EQ(player->Record().invenItems.count(a), 1u);
+        EXPECT_EQ(player->Record().userGold, gold);
         EXPECT_EQ(page->disassemble_item_list.size(), 1u);
         EXPECT_EQ(page->result_gold, 1000);
         EXPECT_EQ(ShownNotice(), Notice("Lobby_ServerError_Detail"));

@@ -31,10 +31,10 @@ TEST_F(EquipTest, TwoWornItemsOnOneStatSlotStayRightThroughEquipLevelUpAndTakeOf
 
     Equip(bow, "OK");
     EXPECT_EQ(ItemPart(0), Value(bow));
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_weapon, bow);
-    EXPECT_EQ(player->playerWeaponType, 3);
-    EXPECT_EQ(player->playerAttackType, 2);
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_combat, player->Calc_Item_Combat(bow));
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].hero_weapon, bow);
+    EXPECT_EQ(player->Record().playerWeaponType, 3);
+    EXPECT_EQ(player->Record().playerAttackType, 2);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].hero_combat, player->Calc_Item_Combat(bow));
     EXPECT_FALSE(page->itemInfoPanel->gameObject()->activeSelf());
     Equip(ring, "OK");
     EXPECT_EQ(ItemPart(0), Value(bow) + Value(ring));
@@ -46,7 +46,7 @@ TEST_F(EquipTest, TwoWornItemsOnOneStatSlotStayRightThroughEquipLevelUpAndTakeOf
     Reply("/User/Upgrade_Item_New", "OK");
     page->LevelUpItem();
     Answer();
-    EXPECT_EQ(player->invenItems.at(ring).itemLv, 7);
+    EXPECT_EQ(player->Record().invenItems.at(ring).itemLv, 7);
     EXPECT_EQ(ItemPart(0), Value(bow) + Value(ring));
     page->ExitItemInfo();
 
@@ -55,25 +55,25 @@ TEST_F(EquipTest, TwoWornItemsOnOneStatSlotStayRightThroughEquipLevelUpAndTakeOf
     TakeOff(2, "ERROR");
     EXPECT_EQ(ShownNotice(), Notice("Lobby_ServerError_Detail"));
     EXPECT_EQ(ItemPart(0), Value(bow) + Value(ring));
-    EXPECT_EQ(player->equippedItemInvenIdx[2], ring);
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_ring, ring);
+    EXPECT_EQ(player->Record().equippedItemInvenIdx[2], ring);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].hero_ring, ring);
     EXPECT_EQ(tabs->levelUpEquipItemCount, counter);
     CloseNotice();
     page->ExitItemInfo();
 
     TakeOff(2, "OK");
     EXPECT_EQ(ItemPart(0), Value(bow));
-    EXPECT_EQ(player->equippedItemInvenIdx[2], 0);
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_ring, 0);
-    EXPECT_FALSE(player->invenItems.at(ring).isEquipped);
+    EXPECT_EQ(player->Record().equippedItemInvenIdx[2], 0);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].hero_ring, 0);
+    EXPECT_FALSE(player->Record().invenItems.at(ring).isEquipped);
     EXPECT_EQ(page->equipSlots[2]->invenIdx, -1);
     EXPECT_GE(CellOf(ring), 0);
     EXPECT_EQ(tabs->levelUpEquipItemCount, counter - 1);
 
     TakeOff(0, "OK");
     EXPECT_EQ(ItemPart(0), 0);
-    EXPECT_EQ(player->playerWeaponType, -1);
-    EXPECT_EQ(player->playerAttackType, -1);
+    EXPECT_EQ(player->Record().playerWeaponType, -1);
+    EXPECT_EQ(player->Record().playerAttackType, -1);
 }
 
 TEST_F(EquipTest, EquippingOverAWornItemTakesTheOldStatsOffFirst) {
@@ -81,13 +81,13 @@ TEST_F(EquipTest, EquippingOverAWornItemTakesTheOldStatsOffFirst) {
     const int32_t better = AddItem(8, 3, 5);
     Wear(1, armor);
     Open();  // the first run puts the worn armor's stats on
-    EXPECT_EQ(player->statusInfo[20].statusItem, Value(armor));
+    EXPECT_EQ(player->Record().statusInfo[20].statusItem, Value(armor));
 
     Equip(better, "OK");
-    EXPECT_EQ(player->statusInfo[20].statusItem, Value(better));
-    EXPECT_FALSE(player->invenItems.at(armor).isEquipped);
+    EXPECT_EQ(player->Record().statusInfo[20].statusItem, Value(better));
+    EXPECT_FALSE(player->Record().invenItems.at(armor).isEquipped);
     EXPECT_GE(CellOf(armor), 0);
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_combat,
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].hero_combat,
               player->Calc_Item_Combat(better) - player->Calc_Item_Combat(armor));
 }
 
@@ -119,7 +119,7 @@ TEST_F(EquipTest, AWeaponOfAnotherKindIsRefusedWithoutARequest) {
         scripted->ClearLog();
         Equip(weapon, "OK");
         EXPECT_EQ(Sent(kEquip), c.fits ? 1 : 0);
-        EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_weapon == weapon, c.fits);
+        EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].hero_weapon == weapon, c.fits);
         if (!c.fits) {
             EXPECT_EQ(ShownNotice(), Notice("Lobby_CannotEquip_Detail"));
             CloseNotice();
@@ -133,9 +133,9 @@ TEST_F(EquipTest, ARefusedEquipChangesNothing) {
     Open();
     Equip(bow, "ERROR");
     EXPECT_EQ(ShownNotice(), Notice("Lobby_ServerError_Detail"));
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_weapon, 0);
-    EXPECT_EQ(player->equippedItemInvenIdx[0], 0);
-    EXPECT_FALSE(player->invenItems.at(bow).isEquipped);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].hero_weapon, 0);
+    EXPECT_EQ(player->Record().equippedItemInvenIdx[0], 0);
+    EXPECT_FALSE(player->Record().invenItems.at(bow).isEquipped);
     EXPECT_EQ(ItemPart(0), 0);
 }
 
@@ -145,15 +145,15 @@ TEST_F(EquipTest, AHeroChangeSwapsTheWornStatsWithoutTouchingTheEquippedFlags) {
     userHeroInfo other;
     other.hasHero = true;
     other.heroIdx = 1;
-    PlayerInfoFields(*player).userHeroInfo[1] = other;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[1] = other;
     Open();
-    ASSERT_EQ(player->statusInfo[20].statusItem, Value(armor));
+    ASSERT_EQ(player->Record().statusInfo[20].statusItem, Value(armor));
     page->Equip_Item_All(1);
-    EXPECT_EQ(player->equippedItemInvenIdx[1], 0);
-    EXPECT_EQ(player->statusInfo[20].statusItem, 0);
-    EXPECT_TRUE(player->invenItems.at(armor).isEquipped);
+    EXPECT_EQ(player->Record().equippedItemInvenIdx[1], 0);
+    EXPECT_EQ(player->Record().statusInfo[20].statusItem, 0);
+    EXPECT_TRUE(player->Record().invenItems.at(armor).isEquipped);
     page->Equip_Item_All(0);
-    EXPECT_EQ(player->statusInfo[20].statusItem, Value(armor));
+    EXPECT_EQ(player->Record().statusInfo[20].statusItem, Value(armor));
 }
 
 }  // namespace

@@ -40,18 +40,18 @@ protected:
         data = DataManager::Create();
         data->heroInfo[0].heroWeapon = 2;
         player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        PlayerInfoFields(*player).userID = kUser;
-        PlayerInfoFields(*player).userGold = 100000;
+        PlayerInfoTestAccess::Edit(*player).userID = kUser;
+        PlayerInfoTestAccess::Edit(*player).userGold = 100000;
         player->FillScrolls(std::vector<int32_t>(13, 50));
-        PlayerInfoFields(*player).userAbilityLevelInfo.assign(9, 0);
-        PlayerInfoFields(*player).userDailyMissionInfo.assign(15, 0);
-        PlayerInfoFields(*player).userAchieveInfo.assign(14, 0);
-        PlayerInfoFields(*player).userHeroTokenInfo.assign(data->heroInfo.size(), 0);
-        PlayerInfoFields(*player).equippedItemInvenIdx.assign(6, 0);
-        PlayerInfoFields(*player).isFirst = true;
+        PlayerInfoTestAccess::Edit(*player).userAbilityLevelInfo.assign(9, 0);
+        PlayerInfoTestAccess::Edit(*player).userDailyMissionInfo.assign(15, 0);
+        PlayerInfoTestAccess::Edit(*player).userAchieveInfo.assign(14, 0);
+        PlayerInfoTestAccess::Edit(*player).userHeroTokenInfo.assign(data->heroInfo.size(), 0);
+        PlayerInfoTestAccess::Edit(*player).equippedItemInvenIdx.assign(6, 0);
+        PlayerInfoTestAccess::Edit(*player).isFirst = true;
         userHeroInfo hero;
         hero.hasHero = true;
-        PlayerInfoFields(*player).userHeroInfo[0] = hero;
+        PlayerInfoTestAccess::Edit(*player).userHeroInfo[0] = hero;
         canvas = content::scenes::MakeCanvas("Canvas");
         popups = content::scenes::AddSceneServices(canvas->transform(), false);
         popups->goldLackPanel = content::scenes::MakePopup("Gold Lack Panel", canvas->transform());
@@ -74,8 +74,8 @@ protected:
     }
     // Makes the hero wear an item in its slot before the page opens.
     void Wear(int32_t slot, int32_t index) {
-        *PlayerInfoFields(*player).userHeroInfo[0].Slot(slot) = index;
-        PlayerInfoFields(*player).equippedItemInvenIdx[static_cast<size_t>(slot)] = index;
+        *PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].Slot(slot) = index;
+        PlayerInfoTestAccess::Edit(*player).equippedItemInvenIdx[static_cast<size_t>(slot)] = index;
     }
 
     void Open() { StepFrames(1); }
@@ -107,9 +107,11 @@ protected:
     }
     void TouchEquip(int32_t slot) { page->equipSlots[static_cast<size_t>(slot)]->TouchEquipSlot(slot); }
 
-    int32_t ItemPart(int32_t slot) const { return player->statusInfo[static_cast<size_t>(slot)].statusItem; }
+    int32_t ItemPart(int32_t slot) const {
+        return player->Record().statusInfo[static_cast<size_t>(slot)].statusItem;
+    }
     int32_t Value(int32_t index) const {
-        const InvenItem& item = player->invenItems.at(index);
+        const InvenItem& item = player->Record().invenItems.at(index);
         return page->GetItemStatusValue(item.itemIdx, item.itemGrade, item.itemLv);
     }
     static std::string Notice(const char* key) {

@@ -154,9 +154,9 @@ TEST_F(FusionTest, ConfirmedFusionRaisesTheGradeOpensItsOptionAndShowsTheResult)
         record_items::Edit(*player, swords[0], [&](InvenItem& edited) {
             edited.randomOption = {c.grade >= 1 ? 1 : 0, c.grade >= 2 ? 2 : 0, 0};
         });
-        const std::array<int32_t, 3> before = player->invenItems.at(swords[0]).randomOption;
-        const int64_t gold = player->userGold;
-        const int32_t scrolls = player->userScrollInfo[1];
+        const std::array<int32_t, 3> before = player->Record().invenItems.at(swords[0]).randomOption;
+        const int64_t gold = player->Record().userGold;
+        const int32_t scrolls = player->Record().userScrollInfo[1];
         Open();
         page->InitFusionSlot();
         ChooseAll(swords);
@@ -164,17 +164,17 @@ TEST_F(FusionTest, ConfirmedFusionRaisesTheGradeOpensItsOptionAndShowsTheResult)
         page->TouchFusionButton();
         Answer();
 
-        ASSERT_EQ(player->invenItems.count(swords[1]), 0u);
-        EXPECT_EQ(player->invenItems.count(swords[2]), 0u);
-        const InvenItem& fused = player->invenItems.at(swords[0]);
+        ASSERT_EQ(player->Record().invenItems.count(swords[1]), 0u);
+        EXPECT_EQ(player->Record().invenItems.count(swords[2]), 0u);
+        const InvenItem& fused = player->Record().invenItems.at(swords[0]);
         EXPECT_EQ(fused.itemGrade, c.grade + 1);
         for (int32_t k = 0; k < 3; ++k) {
             EXPECT_EQ(fused.randomOption[static_cast<size_t>(k)],
                       k == c.optionSlot ? kNewOption : before[static_cast<size_t>(k)])
                 << "option " << k;
         }
-        EXPECT_EQ(player->userGold, gold + 200);
-        EXPECT_EQ(player->userScrollInfo[1], scrolls + 3);
+        EXPECT_EQ(player->Record().userGold, gold + 200);
+        EXPECT_EQ(player->Record().userScrollInfo[1], scrolls + 3);
         EXPECT_EQ(page->fusionOptionIncreaseText[0]->text, c.oldCap);
         EXPECT_EQ(page->fusionOptionIncreaseText[1]->text, c.newCap);
         EXPECT_EQ(page->fusionOptionIncreaseText[2]->gameObject()->activeSelf(), c.optionSlot >= 0);
@@ -210,10 +210,10 @@ TEST_F(FusionTest, RefundBlockNeedsBothGoldAndScrolls) {
     page->InitFusionSlot();
     ChooseAll(swords);
     ReplyJson(kCombine, "OK", "\"refund_gold\":500,\"refund_scroll\":0");
-    const int64_t gold = player->userGold;
+    const int64_t gold = player->Record().userGold;
     page->TouchFusionButton();
     Answer();
-    EXPECT_EQ(player->userGold, gold + 500);
+    EXPECT_EQ(player->Record().userGold, gold + 500);
     EXPECT_FALSE(page->fusionRefundTitle->activeSelf());
     EXPECT_FALSE(page->fusionRefundTexts[0]->gameObject()->activeSelf());
 }
@@ -243,9 +243,9 @@ TEST_F(FusionTest, RefusalOrUnknownNewOptionChangesNothingAndHandsTheSmithyBack)
         EXPECT_TRUE(fusion->block_title_panel->activeSelf());
         EXPECT_FALSE(popups->close);
         Answer();
-        EXPECT_EQ(player->invenItems.size(), 3u);
-        EXPECT_EQ(player->invenItems.at(swords[0]).itemGrade, 0);
-        EXPECT_EQ(player->invenItems.at(swords[0]).randomOption[0], 0);
+        EXPECT_EQ(player->Record().invenItems.size(), 3u);
+        EXPECT_EQ(player->Record().invenItems.at(swords[0]).itemGrade, 0);
+        EXPECT_EQ(player->Record().invenItems.at(swords[0]).randomOption[0], 0);
         EXPECT_EQ(ShownNotice(), Notice("Lobby_ServerError_Detail"));
         EXPECT_EQ(Sent("/User/Item_Load"), c.reloads);
         EXPECT_TRUE(popups->close);
@@ -262,7 +262,7 @@ TEST_F(FusionTest, WornMainKeepsItsStatsThroughTheGradeAndAnotherHerosMaterialIs
     other.hasHero = true;
     other.heroIdx = 1;
     *other.Slot(0) = swords[2];
-    PlayerInfoFields(*player).userHeroInfo[1] = other;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[1] = other;
     Wear(0, swords[0]);
     player->SetItemEquipped(swords[0], true);
     player->SetItemEquipped(swords[2], true);
@@ -282,11 +282,11 @@ TEST_F(FusionTest, WornMainKeepsItsStatsThroughTheGradeAndAnotherHerosMaterialIs
     ReplyJson(kCombine, "OK", "\"refund_gold\":0,\"refund_scroll\":0,\"new_option\":4");
     page->TouchFusionButton();
     Answer();
-    EXPECT_EQ(player->invenItems.at(swords[0]).itemGrade, 2);
+    EXPECT_EQ(player->Record().invenItems.at(swords[0]).itemGrade, 2);
     EXPECT_EQ(ItemPart(statSlot), Value(swords[0]));
     EXPECT_NE(Value(swords[0]), beforeValue);
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[1].SlotValue(0), 0);
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].SlotValue(0), swords[0]);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[1].SlotValue(0), 0);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].SlotValue(0), swords[0]);
     EXPECT_EQ(page->equipSlots[0]->background->sprite, page->gradeBackgroundSprite[2]);
 }
 

@@ -88,7 +88,7 @@ TEST_F(ItemInfoTest, FixedOptionLineSumsBothOptionsFromGradeFourAndPrefixesFollo
     const int32_t necklace = AddItem(16, 0, 1);
     const int32_t earring = AddItem(14, 0, 1);
     page->InitInvenPage();
-    const std::string slot5 = player->statusInfo[5].statusName;
+    const std::string slot5 = player->Record().statusInfo[5].statusName;
     TouchBag(low);
     EXPECT_EQ(page->itemFixOptionText[1]->text, slot5 + " +10%");
     page->ExitItemInfo();
@@ -140,7 +140,7 @@ TEST_F(ItemInfoTest, TouchingANewItemClearsItsMarkAndTheTabCountOnce) {
     const int32_t cell = CellOf(item);
     EXPECT_TRUE(page->invenSlots[static_cast<size_t>(cell)]->newItemImage->activeSelf());
     TouchBag(item);
-    EXPECT_FALSE(player->invenItems.at(item).isNew);
+    EXPECT_FALSE(player->Record().invenItems.at(item).isNew);
     EXPECT_EQ(tabs->newItemCount, 0);
     EXPECT_FALSE(page->invenSlots[static_cast<size_t>(cell)]->newItemImage->activeSelf());
     EXPECT_TRUE(page->equipButton->activeSelf());

@@ -45,17 +45,17 @@ TEST_F(LevelUpTest, ChecksComeInOrderAndARefusalChangesNothing) {
         SCOPED_TRACE(c.name);
         const int32_t item = AddItem(9, c.grade, c.level);
         page->InitInvenPage();
-        PlayerInfoFields(*player).userGold = c.gold;
+        PlayerInfoTestAccess::Edit(*player).userGold = c.gold;
         player->SetScrollCount(5, c.scrolls);
         scripted->ClearLog();
         LevelUp(item, c.reply ? c.reply : "OK");
         EXPECT_EQ(Sent(kUpgrade), c.reply ? 1 : 0);
         EXPECT_EQ(ShownNotice(), c.notice ? Notice(c.notice) : std::string("<none>"));
         EXPECT_EQ(popups->goldLackPanel->gameObject()->activeSelf(), c.goldPanel);
-        EXPECT_EQ(player->invenItems.at(item).itemLv, c.level);
-        EXPECT_EQ(player->userGold, c.gold);
-        EXPECT_EQ(player->userScrollInfo[5], c.scrolls);
-        EXPECT_EQ(player->userDailyMissionInfo[3], 0);
+        EXPECT_EQ(player->Record().invenItems.at(item).itemLv, c.level);
+        EXPECT_EQ(player->Record().userGold, c.gold);
+        EXPECT_EQ(player->Record().userScrollInfo[5], c.scrolls);
+        EXPECT_EQ(player->Record().userDailyMissionInfo[3], 0);
         if (c.notice) CloseNotice();
         if (c.goldPanel) {
             popups->goldLackPanel->close = true;
@@ -69,18 +69,18 @@ TEST_F(LevelUpTest, AConfirmedLevelTakesThePriceOfTheLevelBeforeAndShowsTheCap) 
     const int32_t item = AddItem(9, 0, 19);
     Open();
     LevelUp(item, "OK");
-    EXPECT_EQ(player->invenItems.at(item).itemLv, 20);
-    EXPECT_EQ(player->userGold, 100000 - Row(19).requireGold);
-    EXPECT_EQ(player->userScrollInfo[5], 50 - Row(19).requireIngredient);
+    EXPECT_EQ(player->Record().invenItems.at(item).itemLv, 20);
+    EXPECT_EQ(player->Record().userGold, 100000 - Row(19).requireGold);
+    EXPECT_EQ(player->Record().userScrollInfo[5], 50 - Row(19).requireIngredient);
     EXPECT_EQ(page->itemInfoItemLevelText->text, "Lv : 20 / 20");
     EXPECT_EQ(page->ingredientText->text, "MAX");
     EXPECT_EQ(page->levelUpGoldText->text, "MAX");
     EXPECT_EQ(page->invenSlots[static_cast<size_t>(CellOf(item))]->levelText->text, "Lv. 20");
-    EXPECT_EQ(player->userDailyMissionInfo[3], 1);
-    EXPECT_EQ(player->userAchieveInfo[3], 1);
+    EXPECT_EQ(player->Record().userDailyMissionInfo[3], 1);
+    EXPECT_EQ(player->Record().userAchieveInfo[3], 1);
     // Not worn: no stat slot and no combat power moved.
     EXPECT_EQ(ItemPart(0), 0);
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_combat, 0);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].hero_combat, 0);
 }
 
 TEST_F(LevelUpTest, HighestCountsEveryHeldItemAndTiesAreHighest) {
@@ -89,14 +89,14 @@ TEST_F(LevelUpTest, HighestCountsEveryHeldItemAndTiesAreHighest) {
     Open();
     LevelUp(a, "OK");
     EXPECT_NE(scripted->requests().back().body.find(R"("ishighest":"True")"), std::string::npos);
-    EXPECT_EQ(player->userAchieveInfo[3], 1);
+    EXPECT_EQ(player->Record().userAchieveInfo[3], 1);
     page->ExitItemInfo();
     const int32_t b = AddItem(11, 3, 30);
     page->InitInvenPage();
     LevelUp(b, "OK");  // `a` now stands at 31
     EXPECT_NE(scripted->requests().back().body.find(R"("ishighest":"False")"), std::string::npos);
-    EXPECT_EQ(player->userAchieveInfo[3], 1);
-    EXPECT_EQ(player->userDailyMissionInfo[3], 2);
+    EXPECT_EQ(player->Record().userAchieveInfo[3], 1);
+    EXPECT_EQ(player->Record().userDailyMissionInfo[3], 2);
 }
 
 TEST_F(LevelUpTest, AWornItemRaisesCombatByItsGradeStepAndItsSlotByItsGain) {
@@ -108,7 +108,7 @@ TEST_F(LevelUpTest, AWornItemRaisesCombatByItsGradeStepAndItsSlotByItsGain) {
     Reply(kUpgrade, "OK");
     page->LevelUpItem();
     Answer();
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_combat, 5);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].hero_combat, 5);
     EXPECT_EQ(ItemPart(20), Value(armor));
     EXPECT_GT(ItemPart(20), before);
     EXPECT_EQ(page->equipSlots[1]->levelText->text, "Lv. 11");
@@ -127,7 +127,7 @@ TEST_F(LevelUpTest, ScrollChangesMoveTheLevelUpMarkAndTheCounterOncePerCell) {
     EXPECT_FALSE(page->scrollSlots[4]->gameObject()->activeSelf());
     page->UpdateScrollSlot(4, -1);  // still failing: no second decrement
     EXPECT_EQ(tabs->levelUpEquipItemCount, 0);
-    EXPECT_EQ(player->userScrollInfo[4], 0) << "a spend below 0 is refused";
+    EXPECT_EQ(player->Record().userScrollInfo[4], 0) << "a spend below 0 is refused";
     page->UpdateScrollSlot(4, 3);
     EXPECT_EQ(tabs->levelUpEquipItemCount, 1);
     EXPECT_EQ(page->scrollSlots[4]->countText->text, "x3");
@@ -158,15 +158,15 @@ TEST_F(LevelUpTest, TheTutorialLevelUpSetsItsCountersAndTakesNoPrice) {
     const int32_t armor = AddItem(7, 1, 1);  // inventory index 4
     ASSERT_EQ(armor, 4);
     player->SetScrollCount(4, 0);
-    PlayerInfoFields(*player).userAchieveInfo[3] = 7;
+    PlayerInfoTestAccess::Edit(*player).userAchieveInfo[3] = 7;
     Open();
     TouchBag(armor);
     page->LevelUpTutorial();
     EXPECT_EQ(Sent(kUpgrade), 0);
-    EXPECT_EQ(player->invenItems.at(armor).itemLv, 2);
-    EXPECT_EQ(player->userGold, 100000);
-    EXPECT_EQ(player->userDailyMissionInfo[3], 1);
-    EXPECT_EQ(player->userAchieveInfo[3], 2);  // set, not added
+    EXPECT_EQ(player->Record().invenItems.at(armor).itemLv, 2);
+    EXPECT_EQ(player->Record().userGold, 100000);
+    EXPECT_EQ(player->Record().userDailyMissionInfo[3], 1);
+    EXPECT_EQ(player->Record().userAchieveInfo[3], 2);  // set, not added
     EXPECT_EQ(page->itemInfoItemLevelText->text, "Lv : 2 / 25");
     EXPECT_EQ(page->levelUpGoldText->text, "400");
     EXPECT_EQ(page->invenSlots[static_cast<size_t>(CellOf(armor))]->levelText->text, "Lv. 2");

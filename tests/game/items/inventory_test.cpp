@@ -79,7 +79,7 @@ TEST_F(InventoryTest, CreationTakesItemTypesFromTheItemTable) {
     record_items::Edit(*player, ring,
                        [&](InvenItem& edited) { edited.itemType = 1; });  // disagrees with the table
     Open();
-    EXPECT_EQ(player->invenItems.at(ring).itemType, 5);
+    EXPECT_EQ(player->Record().invenItems.at(ring).itemType, 5);
 }
 
 TEST_F(InventoryTest, BookmarkMovesTheItemToTheTopWhenThePopupCloses) {
@@ -90,7 +90,7 @@ TEST_F(InventoryTest, BookmarkMovesTheItemToTheTopWhenThePopupCloses) {
     Reply("/User/Item_Bookmark", "OK");
     page->Item_Bookmark();
     Answer();
-    EXPECT_TRUE(player->invenItems.at(second).isBookmark);
+    EXPECT_TRUE(player->Record().invenItems.at(second).isBookmark);
     EXPECT_EQ(page->item_detail_bookmark->sprite, page->bookmark_on);
     EXPECT_EQ(page->invenSlots[0]->invenIdx, first);  // the list waits for the popup to close
     page->ExitItemInfo();
@@ -102,7 +102,7 @@ TEST_F(InventoryTest, BookmarkMovesTheItemToTheTopWhenThePopupCloses) {
     Reply("/User/Item_Bookmark", "ERROR");
     page->Item_Bookmark();
     Answer();
-    EXPECT_TRUE(player->invenItems.at(second).isBookmark);
+    EXPECT_TRUE(player->Record().invenItems.at(second).isBookmark);
     EXPECT_EQ(ShownNotice(), Notice("Lobby_ServerError_Detail"));
 }
 

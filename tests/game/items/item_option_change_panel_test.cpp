@@ -49,7 +49,7 @@ TEST_F(OptionChangeTest, RubyRerollReplacesTheOptionsOfTheGradeAndChargesOnlyOnC
         record_items::Edit(*player, sword, [&](InvenItem& edited) {
             edited.randomOption = {kAttack2, c.grade >= 2 ? 2 : 0, c.grade >= 6 ? 3 : 0};
         });
-        PlayerInfoFields(*player).userRuby = 150;
+        PlayerInfoTestAccess::Edit(*player).userRuby = 150;
         Open();
         page->InitInvenPage();
         ItemOptionChangePanel* panel = OpenPanel(sword);
@@ -63,8 +63,8 @@ TEST_F(OptionChangeTest, RubyRerollReplacesTheOptionsOfTheGradeAndChargesOnlyOnC
         const std::array<int32_t, 3> expected = {c.changes[0] ? 4 : kAttack2,
                                                  c.changes[1] ? 5 : (c.grade >= 2 ? 2 : 0),
                                                  c.changes[2] ? 6 : (c.grade >= 6 ? 3 : 0)};
-        EXPECT_EQ(player->invenItems.at(sword).randomOption, expected);
-        EXPECT_EQ(player->userRuby, 50);
+        EXPECT_EQ(player->Record().invenItems.at(sword).randomOption, expected);
+        EXPECT_EQ(player->Record().userRuby, 50);
         EXPECT_NE(SentBody(kRuby).find("\"item_grade\":\"" + std::to_string(c.grade + 1) + "\""),
                   std::string::npos);
         EXPECT_NE(SentBody(kRuby).find("\"hero_index\":\"0\""), std::string::npos);
@@ -88,13 +88,13 @@ TEST_F(OptionChangeTest, RubyChecksAndRefusals) {
     record_items::Edit(*player, sword, [&](InvenItem& edited) { edited.randomOption = {kAttack2, 0, 0}; });
     Open();
     ItemOptionChangePanel* panel = OpenPanel(sword);
-    PlayerInfoFields(*player).userRuby = 99;
+    PlayerInfoTestAccess::Edit(*player).userRuby = 99;
     panel->ChangeItemOption(1);
     EXPECT_EQ(Sent(kRuby), 0);
     EXPECT_TRUE(popups->rubyLackPanel->gameObject()->activeSelf());
     popups->rubyLackPanel->FastClose();
 
-    PlayerInfoFields(*player).userRuby = 500;
+    PlayerInfoTestAccess::Edit(*player).userRuby = 500;
     struct Case {
         const char* name;
         std::string reply;
@@ -113,8 +113,8 @@ TEST_F(OptionChangeTest, RubyChecksAndRefusals) {
         scripted->SetReply(kRuby, engine::ScriptedReply::Ok(c.reply));
         panel->ChangeItemOption(1);
         Answer();
-        EXPECT_EQ(player->invenItems.at(sword).randomOption[0], kAttack2);
-        EXPECT_EQ(player->userRuby, 500);
+        EXPECT_EQ(player->Record().invenItems.at(sword).randomOption[0], kAttack2);
+        EXPECT_EQ(player->Record().userRuby, 500);
         EXPECT_FALSE(panel->blockPanel->activeSelf());
         EXPECT_TRUE(popups->canEscape);
         EXPECT_EQ(popups->rubyLackPanel->gameObject()->activeSelf(), c.rubyPanel);
@@ -146,8 +146,8 @@ TEST_F(OptionChangeTest, ScrollRerollChangesTheChosenOptionOnly) {
     panel->ChangeItemOption(0);
     Answer();
     EXPECT_NE(SentBody(kScroll).find("\"item_option_order\":\"2\""), std::string::npos);
-    EXPECT_EQ(player->invenItems.at(sword).randomOption, (std::array<int32_t, 3>{kAttack2, 6, 0}));
-    EXPECT_EQ(player->userScrollInfo[12], 0);
+    EXPECT_EQ(player->Record().invenItems.at(sword).randomOption, (std::array<int32_t, 3>{kAttack2, 6, 0}));
+    EXPECT_EQ(player->Record().userScrollInfo[12], 0);
     EXPECT_TRUE(panel->specialCheckButton->activeSelf());
     EXPECT_FALSE(panel->specialButton->activeSelf());
     panel->TouchSpecialCheckButton();
@@ -166,23 +166,23 @@ TEST_F(OptionChangeTest, WornItemsStatsFollowTheNewOption) {
     data->heroInfo[0].heroWeapon = 1;
     Wear(0, sword);
     player->SetItemEquipped(sword, true);
-    PlayerInfoFields(*player).userRuby = 100;
+    PlayerInfoTestAccess::Edit(*player).userRuby = 100;
     Open();
     const ItemRandomOptionInfo& oldOption = data->itemRandomOptionInfo.at(kAttack2);
     const ItemRandomOptionInfo& newOption = data->itemRandomOptionInfo.at(4);
     const int32_t oldSlotBefore =
-        player->statusInfo[static_cast<size_t>(oldOption.itemOptionStatusType)].statusItemP;
+        player->Record().statusInfo[static_cast<size_t>(oldOption.itemOptionStatusType)].statusItemP;
     const int32_t newSlotBefore =
-        player->statusInfo[static_cast<size_t>(newOption.itemOptionStatusType)].statusItemP;
+        player->Record().statusInfo[static_cast<size_t>(newOption.itemOptionStatusType)].statusItemP;
     ItemOptionChangePanel* panel = OpenWorn(0);
     ReplyJson(kRuby, "OK", "\"item_option_index_1\":4,\"item_option_index_2\":0,\"item_option_index_3\":0");
     panel->ChangeItemOption(1);
     Answer();
     EXPECT_NE(SentBody(kRuby).find("\"hero_index\":\"1\""), std::string::npos);
     ASSERT_NE(oldOption.itemOptionStatusType, newOption.itemOptionStatusType);
-    EXPECT_EQ(player->statusInfo[static_cast<size_t>(oldOption.itemOptionStatusType)].statusItemP,
+    EXPECT_EQ(player->Record().statusInfo[static_cast<size_t>(oldOption.itemOptionStatusType)].statusItemP,
               oldSlotBefore - oldOption.itemOptionValue);
-    EXPECT_EQ(player->statusInfo[static_cast<size_t>(newOption.itemOptionStatusType)].statusItemP,
+    EXPECT_EQ(player->Record().statusInfo[static_cast<size_t>(newOption.itemOptionStatusType)].statusItemP,
               newSlotBefore + newOption.itemOptionValue);
 }
 

@@ -61,11 +61,11 @@ TEST_F(MultiTest, ItemJumpTakesTheTotalsAndAddsOneCombatStepPerLevel) {
     const int32_t item = AddItem(9, 2, 12);
     const int32_t kind = data->itemInfo.at(9).itemType;
     Wear(*item_rules::EquipSlotOfType(kind), item);
-    PlayerInfoFields(*player).userGold = 500;
+    PlayerInfoTestAccess::Edit(*player).userGold = 500;
     player->SetScrollCount(kind, 14);
     Open();
     const int32_t attackBefore =
-        player->statusInfo[static_cast<size_t>(data->itemInfo.at(9).itemStatusType)].statusItem;
+        player->Record().statusInfo[static_cast<size_t>(data->itemInfo.at(9).itemStatusType)].statusItem;
     multi->Open_LevelUp_Multi(item);
     EXPECT_EQ(multi->target_level, 17);  // gold for 5 levels, scrolls for 7
     multi->Level_Set_Plus();
@@ -81,15 +81,17 @@ TEST_F(MultiTest, ItemJumpTakesTheTotalsAndAddsOneCombatStepPerLevel) {
     multi->LevelUp_Click();
     Answer();
     EXPECT_NE(LastBody(kItemMulti).find("\"upgrade_level\":\"5\""), std::string::npos);
-    EXPECT_EQ(player->invenItems.at(item).itemLv, 17);
-    EXPECT_EQ(player->userGold, 0);
-    EXPECT_EQ(player->userScrollInfo[static_cast<size_t>(kind)], 4);
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_combat, 5 * PlayerInfo::ItemLevelFactor(2));
-    EXPECT_EQ(player->userDailyMissionInfo[3], 1);
-    EXPECT_EQ(player->userAchieveInfo[3], 17);
+    EXPECT_EQ(player->Record().invenItems.at(item).itemLv, 17);
+    EXPECT_EQ(player->Record().userGold, 0);
+    EXPECT_EQ(player->Record().userScrollInfo[static_cast<size_t>(kind)], 4);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].hero_combat,
+              5 * PlayerInfo::ItemLevelFactor(2));
+    EXPECT_EQ(player->Record().userDailyMissionInfo[3], 1);
+    EXPECT_EQ(player->Record().userAchieveInfo[3], 17);
     EXPECT_EQ(multi->target_level, 18);  // the panel stays open on the next level
-    EXPECT_GT(player->statusInfo[static_cast<size_t>(data->itemInfo.at(9).itemStatusType)].statusItem,
-              attackBefore);
+    EXPECT_GT(
+        player->Record().statusInfo[static_cast<size_t>(data->itemInfo.at(9).itemStatusType)].statusItem,
+        attackBefore);
 }
 
 TEST_F(MultiTest, HeroJumpAddsEveryLevelsCombatStepAndMilestone) {
@@ -97,12 +99,12 @@ TEST_F(MultiTest, HeroJumpAddsEveryLevelsCombatStepAndMilestone) {
     design.heroGrade = 4;
     Own(0, 20);
     player->SetScrollCount(0, 1000);
-    PlayerInfoFields(*player).userGold = 1000000;
+    PlayerInfoTestAccess::Edit(*player).userGold = 1000000;
     Open();
     const std::optional<PlayerInfo::StatBonus> bonus =
         PlayerInfo::UnlockBonus(design.heroUnlockTypes.at(0), design.heroUnlockValues.at(0));
     ASSERT_TRUE(bonus);
-    const PlayerStatusInfo& bonusSlot = player->statusInfo[static_cast<size_t>(bonus->slot)];
+    const PlayerStatusInfo& bonusSlot = player->Record().statusInfo[static_cast<size_t>(bonus->slot)];
     const int32_t partnerBefore = bonus->isPercent ? bonusSlot.statusPartnerP : bonusSlot.statusPartner;
     multi->Open_LevelUp_Multi_Hero(0);
     EXPECT_EQ(multi->target_level, 65);
@@ -116,41 +118,42 @@ TEST_F(MultiTest, HeroJumpAddsEveryLevelsCombatStepAndMilestone) {
     EXPECT_NE(LastBody(kItemMulti).find("\"item_type\":\"0\""), std::string::npos);
     EXPECT_NE(LastBody(kItemMulti).find("\"user_item_index\":\"" + std::to_string(design.heroIdx) + "\""),
               std::string::npos);
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].heroLevel, 30);
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_combat, 10 * PlayerInfo::HeroLevelCombatStep(4));
-    EXPECT_EQ(player->userGold, 1000000 - 1000);
-    EXPECT_EQ(player->userScrollInfo[0], 1000 - 20);
-    EXPECT_EQ(player->userDailyMissionInfo[4], 1);
-    EXPECT_EQ(player->userAchieveInfo[6], 30);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].heroLevel, 30);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].hero_combat,
+              10 * PlayerInfo::HeroLevelCombatStep(4));
+    EXPECT_EQ(player->Record().userGold, 1000000 - 1000);
+    EXPECT_EQ(player->Record().userScrollInfo[0], 1000 - 20);
+    EXPECT_EQ(player->Record().userDailyMissionInfo[4], 1);
+    EXPECT_EQ(player->Record().userAchieveInfo[6], 30);
     // The level-25 milestone passed on the way is applied as a level-up to 25 would apply it.
     EXPECT_EQ(bonus->isPercent ? bonusSlot.statusPartnerP : bonusSlot.statusPartner,
               partnerBefore + bonus->value);
 }
 
 TEST_F(MultiTest, TalentJumpListsEachRisenTalentOnce) {
-    PlayerInfoFields(*player).userLevel = 20;
+    PlayerInfoTestAccess::Edit(*player).userLevel = 20;
     Open();
     multi->Open_LevelUp_Multi_Ability(0);
     EXPECT_EQ(multi->max_level, 60);
     for (int32_t i = 0; i < 60; ++i) multi->Level_Set_Minus();
     for (int32_t i = 0; i < 3; ++i) multi->Level_Set_Plus();
     ASSERT_EQ(multi->target_level, 4);
-    const int64_t gold = player->userGold;
+    const int64_t gold = player->Record().userGold;
     ReplyBody(kTalentMulti, "{\"msg\":\"OK\",\"ability_index\":[3,3,6,8]}");
     multi->LevelUp_Click();
     Answer();
-    EXPECT_EQ(player->userAbilityLevelInfo[2], 2);
-    EXPECT_EQ(player->userAbilityLevelInfo[5], 1);
-    EXPECT_EQ(player->userAbilityLevelInfo[7], 1);
-    EXPECT_EQ(player->userGold, gold - 400);
-    EXPECT_EQ(player->userAchieveInfo[4], 4);
+    EXPECT_EQ(player->Record().userAbilityLevelInfo[2], 2);
+    EXPECT_EQ(player->Record().userAbilityLevelInfo[5], 1);
+    EXPECT_EQ(player->Record().userAbilityLevelInfo[7], 1);
+    EXPECT_EQ(player->Record().userGold, gold - 400);
+    EXPECT_EQ(player->Record().userAchieveInfo[4], 4);
     std::vector<int32_t> shown;
     for (const auto& row : multi->ability_results)
         if (row && row->gameObject()->activeSelf()) shown.push_back(row->talentIndex);
     EXPECT_EQ(shown, (std::vector<int32_t>{2, 5, 7}));
     EXPECT_EQ(multi->ability_results[0]->after_lv->text, "Lv. 2");
     const int32_t slot = data->abilityInfo.at(2).abilityStatus;
-    EXPECT_EQ(player->statusInfo[static_cast<size_t>(slot)].statusAbility,
+    EXPECT_EQ(player->Record().statusInfo[static_cast<size_t>(slot)].statusAbility,
               2 * data->abilityInfo.at(2).abilityRise);
     EXPECT_EQ(talents->levelCount, 4);
 
@@ -167,7 +170,7 @@ TEST_F(MultiTest, TalentJumpListsEachRisenTalentOnce) {
 TEST_F(MultiTest, RefusalsAndShortagesChangeNothing) {
     const int32_t item = AddItem(9, 2, 12);
     const int32_t kind = data->itemInfo.at(9).itemType;
-    PlayerInfoFields(*player).userGold = 50;
+    PlayerInfoTestAccess::Edit(*player).userGold = 50;
     player->SetScrollCount(kind, 0);
     Open();
     multi->Open_LevelUp_Multi(item);
@@ -176,16 +179,16 @@ TEST_F(MultiTest, RefusalsAndShortagesChangeNothing) {
     // Both short: the scroll shortage is the message.
     EXPECT_NE(multi->levelUp_Multi_Ment->text.find(Notice("Lobby_Ingredient_Lack_Detail")),
               std::string::npos);
-    PlayerInfoFields(*player).userGold = 100000;
+    PlayerInfoTestAccess::Edit(*player).userGold = 100000;
     player->SetScrollCount(kind, 100);
     multi->Set_LevelUp_Multi();
     Reply(kItemMulti, "SCROLL");
     multi->LevelUp_Click();
     Answer();
     EXPECT_EQ(ShownNotice(), Notice("Lobby_Ingredient_Lack_Detail"));
-    EXPECT_EQ(player->invenItems.at(item).itemLv, 12);
-    EXPECT_EQ(player->userGold, 100000);
-    EXPECT_EQ(player->userDailyMissionInfo[3], 0);
+    EXPECT_EQ(player->Record().invenItems.at(item).itemLv, 12);
+    EXPECT_EQ(player->Record().userGold, 100000);
+    EXPECT_EQ(player->Record().userDailyMissionInfo[3], 0);
     CloseNotice();
 
     // An item at its cap does not open the panel.

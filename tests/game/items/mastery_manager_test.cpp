@@ -13,7 +13,7 @@ constexpr const char* kUpgrade = "/User/Upgrade_Mastery";
 class MasteryTest : public GrowthTest {
 protected:
     MasteryTest() {
-        PlayerInfoFields(*player).userGold = 10000000;
+        PlayerInfoTestAccess::Edit(*player).userGold = 10000000;
         for (int32_t level = 0; level <= 30; ++level)
             data->upgradeMasteryInfo[level] = UpgradeInfo{level, 1000 + 100 * level, 1 + level};
     }
@@ -29,7 +29,7 @@ TEST_F(MasteryTest, EachLevelCostsItsOwnRowAndSetsThePercentPart) {
     Scrolls(m) = 100;
     Open();
     masteries->SelectMasteryButton(m);
-    int64_t gold = player->userGold;
+    int64_t gold = player->Record().userGold;
     int32_t scrolls = Scrolls(m);
     for (int32_t level = 0; level < 3; ++level) {
         SCOPED_TRACE(level);
@@ -39,15 +39,15 @@ TEST_F(MasteryTest, EachLevelCostsItsOwnRowAndSetsThePercentPart) {
         Answer();
         gold -= row.requireGold;
         scrolls -= row.requireIngredient;
-        EXPECT_EQ(player->userGold, gold);
+        EXPECT_EQ(player->Record().userGold, gold);
         EXPECT_EQ(Scrolls(m), scrolls);
-        EXPECT_EQ(player->userMasteryLevelInfo[m], level + 1);
-        EXPECT_EQ(player->statusInfo[static_cast<size_t>(mastery.masteryStatus)].statusMasteryP,
+        EXPECT_EQ(player->Record().userMasteryLevelInfo[m], level + 1);
+        EXPECT_EQ(player->Record().statusInfo[static_cast<size_t>(mastery.masteryStatus)].statusMasteryP,
                   (level + 1) * mastery.masteryRise);
         EXPECT_EQ(masteries->masteryLvTexts[m]->text, "Lv. " + std::to_string(level + 1));
     }
-    EXPECT_EQ(player->userDailyMissionInfo[6], 3);
-    EXPECT_EQ(player->userAchieveInfo[5], 3);
+    EXPECT_EQ(player->Record().userDailyMissionInfo[6], 3);
+    EXPECT_EQ(player->Record().userAchieveInfo[5], 3);
     EXPECT_NE(LastBody(kUpgrade).find("\"byte_index\":\"" + std::to_string(mastery.masteryIdx) + "\""),
               std::string::npos);
 }
@@ -74,8 +74,8 @@ TEST_F(MasteryTest, ButtonChecksInOrderAndRefusalsChangeNothing) {
     Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PlayerInfoFields(*player).userMasteryLevelInfo[0] = c.level;
-        PlayerInfoFields(*player).userGold = c.gold;
+        PlayerInfoTestAccess::Edit(*player).userMasteryLevelInfo[0] = c.level;
+        PlayerInfoTestAccess::Edit(*player).userGold = c.gold;
         Scrolls(0) = c.scrolls;
         masteries->SelectMasteryButton(0);
         scripted->ClearLog();
@@ -85,8 +85,8 @@ TEST_F(MasteryTest, ButtonChecksInOrderAndRefusalsChangeNothing) {
         EXPECT_EQ(Sent(kUpgrade), c.reply ? 1 : 0);
         EXPECT_EQ(ShownNotice(), c.notice ? Notice(c.notice) : std::string("<none>"));
         EXPECT_EQ(GoldLackOpen(), c.goldPanel);
-        EXPECT_EQ(player->userMasteryLevelInfo[0], c.level);
-        EXPECT_EQ(player->userGold, c.gold);
+        EXPECT_EQ(player->Record().userMasteryLevelInfo[0], c.level);
+        EXPECT_EQ(player->Record().userGold, c.gold);
         EXPECT_EQ(Scrolls(0), c.scrolls);
         if (c.notice) CloseNotice();
         if (c.goldPanel) {
@@ -103,16 +103,17 @@ TEST_F(MasteryTest, MarksAskTheCapAndScrollsButNotGold) {
     for (const auto& [m, mastery] : data->masteryInfo)
         if (mastery.masteryMax < 10) capped = m;
     ASSERT_GE(capped, 0);
-    PlayerInfoFields(*player).userGold = 0;
+    PlayerInfoTestAccess::Edit(*player).userGold = 0;
     Scrolls(capped) = 99;
     masteries->CanLevelUpMastery(Type(capped));
     EXPECT_TRUE(Shown(masteries->upImages[capped]));
     EXPECT_TRUE(Shown(masteries->redHighlightImage));
-    PlayerInfoFields(*player).userMasteryLevelInfo[capped] = data->masteryInfo.at(capped).masteryMax;
+    PlayerInfoTestAccess::Edit(*player).userMasteryLevelInfo[capped] =
+        data->masteryInfo.at(capped).masteryMax;
     masteries->CanLevelUpMastery(Type(capped));
     EXPECT_FALSE(Shown(masteries->upImages[capped]));
     // At its own cap below 10 the popup still shows a price, and the button sends nothing.
-    PlayerInfoFields(*player).userGold = 10000000;
+    PlayerInfoTestAccess::Edit(*player).userGold = 10000000;
     masteries->SelectMasteryButton(capped);
     EXPECT_TRUE(Shown(masteries->levelUpText));
     masteries->TouchLevelUpButton();
@@ -122,7 +123,7 @@ TEST_F(MasteryTest, MarksAskTheCapAndScrollsButNotGold) {
 
 TEST_F(MasteryTest, PopupShowsMaxAtTenAndRedOnlyWhenOpened) {
     const int32_t rise = data->masteryInfo.at(0).masteryRise;
-    PlayerInfoFields(*player).userMasteryLevelInfo[0] = 10;
+    PlayerInfoTestAccess::Edit(*player).userMasteryLevelInfo[0] = 10;
     Open();
     masteries->SelectMasteryButton(0);
     EXPECT_EQ(masteries->masteryIngredientText->text, "MAX");
@@ -132,7 +133,7 @@ TEST_F(MasteryTest, PopupShowsMaxAtTenAndRedOnlyWhenOpened) {
     EXPECT_EQ(masteries->selectedIdx, -1);
 
     // 2 of 2 scrolls: after the level, 0 of 3 are left, drawn without red until the popup opens again.
-    PlayerInfoFields(*player).userMasteryLevelInfo[0] = 1;
+    PlayerInfoTestAccess::Edit(*player).userMasteryLevelInfo[0] = 1;
     Scrolls(0) = 2;
     masteries->SelectMasteryButton(0);
     Reply(kUpgrade, "OK");

@@ -46,9 +46,9 @@ protected:
         event.dropMax = 3;
         data->eventStageEnemyInfo[4] = event;
         player->FillScrolls(std::vector<int32_t>(13, 0));
-        PlayerInfoFields(*player).clear_ticket = 3;
-        PlayerInfoFields(*player).chapter_clear = 247;
-        PlayerInfoFields(*player).hell_clear = 247;
+        PlayerInfoTestAccess::Edit(*player).clear_ticket = 3;
+        PlayerInfoTestAccess::Edit(*player).chapter_clear = 247;
+        PlayerInfoTestAccess::Edit(*player).hell_clear = 247;
         StepFrames(1);
     }
     Chapter_Clear_Ticket_Manager* Sweep() { return chapters->ClearTicketManager(); }
@@ -107,7 +107,7 @@ TEST_F(ClearTicketTest, TokenRowCountsWhatIsLeftOfTheDay) {
                           {1, 86, "x14"}, {2, 99, "x1"}, {3, 80, "x20"}, {3, 81, "x19"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.daily));
-        PlayerInfoFields(*player).special_token_daily = c.daily;
+        PlayerInfoTestAccess::Edit(*player).special_token_daily = c.daily;
         if (c.type == 0) {
             OpenChapter(0, 1, 2);
         } else {
@@ -120,14 +120,14 @@ TEST_F(ClearTicketTest, TokenRowCountsWhatIsLeftOfTheDay) {
     }
     // The switch hides the row whatever the count.
     service->serverFlags[26] = true;
-    PlayerInfoFields(*player).special_token_daily = 0;
+    PlayerInfoTestAccess::Edit(*player).special_token_daily = 0;
     OpenChapter(0, 1, 2);
     EXPECT_FALSE(Sweep()->readyTokenRow);
 }
 
 TEST_F(ClearTicketTest, ChapterSweepShowsTheCreditedRewardsAndTopsTheDailyTokens) {
-    PlayerInfoFields(*player).special_token = 7;
-    PlayerInfoFields(*player).special_token_daily = 95;
+    PlayerInfoTestAccess::Edit(*player).special_token = 7;
+    PlayerInfoTestAccess::Edit(*player).special_token_daily = 95;
     scripted->SetReply("/User/Game_Clear_Ticket_Renewal",
                        Json(R"({"msg":"OK","reward_gold":1500,"reward_exp":700,"scroll_amount_hero":6,)"
                             R"("scroll_amount_1":9,"scroll_amount_2":5,"energy":15})"));
@@ -148,10 +148,10 @@ TEST_F(ClearTicketTest, ChapterSweepShowsTheCreditedRewardsAndTopsTheDailyTokens
     EXPECT_EQ(sweep->rewardScrollSlots[2].sprite, 4);
     EXPECT_FALSE(sweep->rewardScrollSlots[3].shown);
     EXPECT_EQ(sweep->reward_token, "x5");
-    EXPECT_EQ(player->special_token, 12);
-    EXPECT_EQ(player->special_token_daily, 100);
-    EXPECT_EQ(player->clear_ticket, 2);
-    EXPECT_EQ(player->userScrollInfo[4], 5);
+    EXPECT_EQ(player->Record().special_token, 12);
+    EXPECT_EQ(player->Record().special_token_daily, 100);
+    EXPECT_EQ(player->Record().clear_ticket, 2);
+    EXPECT_EQ(player->Record().userScrollInfo[4], 5);
     // The day's tokens are all taken: the next ready view hides the row.
     OpenChapter(0, 1, 2);
     EXPECT_FALSE(sweep->readyTokenRow);
@@ -181,8 +181,8 @@ TEST_F(ClearTicketTest, RefusalsAndReplyCodes) {
         scripted->ClearLog();
         popups->notice_panel->gameObject()->SetActive(false);
         popups->shop->energyBarTouches = 0;
-        PlayerInfoFields(*player).userEnergy = c.energy;
-        PlayerInfoFields(*player).clear_ticket = c.tickets;
+        PlayerInfoTestAccess::Edit(*player).userEnergy = c.energy;
+        PlayerInfoTestAccess::Edit(*player).clear_ticket = c.tickets;
         const char* path = c.type == 0   ? "/User/Game_Clear_Ticket_Renewal"
                            : c.type == 1 ? "/User/Game_Clear_Ticket_Event_Gold"
                                          : "/User/Game_Clear_Ticket_Event_Elite";
@@ -199,12 +199,12 @@ TEST_F(ClearTicketTest, RefusalsAndReplyCodes) {
         EXPECT_EQ(EnergyPanelOpened(), c.energyPanel);
         EXPECT_FALSE(Sweep()->readyShown);
         EXPECT_FALSE(Sweep()->rewardShown);
-        EXPECT_EQ(player->clear_ticket, c.tickets);
+        EXPECT_EQ(player->Record().clear_ticket, c.tickets);
     }
 }
 
 TEST_F(ClearTicketTest, UpgradeSweepShowsTheBackendsScrollsNotItsOwnRoll) {
-    PlayerInfoFields(*player).special_token_daily = 0;
+    PlayerInfoTestAccess::Edit(*player).special_token_daily = 0;
     scripted->SetReply("/User/Game_Clear_Ticket_Event_Upgrade",
                        Json(R"({"msg":"OK","reward_gold":2800,"reward_exp":1250,"energy":10,)"
                             R"("result_scroll_sword":8,"result_scroll_bow":0,"result_scroll_magic":0,)"
@@ -226,13 +226,13 @@ TEST_F(ClearTicketTest, UpgradeSweepShowsTheBackendsScrollsNotItsOwnRoll) {
     EXPECT_EQ(sweep->rewardScrollSlots[0].sprite, 1);
     EXPECT_EQ(sweep->rewardScrollSlots[1].sprite, 5);
     EXPECT_FALSE(sweep->rewardScrollSlots[2].shown);
-    EXPECT_EQ(player->userScrollInfo[1], 8);
-    EXPECT_EQ(player->userScrollInfo[5], 8);
+    EXPECT_EQ(player->Record().userScrollInfo[1], 8);
+    EXPECT_EQ(player->Record().userScrollInfo[5], 8);
     int32_t credited = 0;
-    for (int32_t k = 1; k <= 8; ++k) credited += player->userScrollInfo[static_cast<size_t>(k)];
+    for (int32_t k = 1; k <= 8; ++k) credited += player->Record().userScrollInfo[static_cast<size_t>(k)];
     EXPECT_EQ(credited, 16);
     EXPECT_EQ(sweep->reward_token, "x15");
-    EXPECT_EQ(player->special_token_daily, 15);
+    EXPECT_EQ(player->Record().special_token_daily, 15);
 }
 
 TEST_F(ClearTicketTest, ViewRowsFollowWhatTheyShowAndItemRowsShowThePaidItems) {
@@ -269,7 +269,7 @@ TEST_F(ClearTicketTest, ViewRowsFollowWhatTheyShowAndItemRowsShowThePaidItems) {
     for (size_t k = 2; k < sweep->reward_items.size(); ++k)
         EXPECT_FALSE(sweep->reward_items[k]->gameObject()->activeSelf()) << k;
     // A sweep that paid no items hides every row; the day's tokens taken hide the token row.
-    PlayerInfoFields(*player).special_token_daily = 100;
+    PlayerInfoTestAccess::Edit(*player).special_token_daily = 100;
     sweep->Clear_Ticket_Show_Reward(Callback_Clear_Ticket{});
     for (const auto& row : sweep->reward_items) EXPECT_FALSE(row->gameObject()->activeSelf());
     EXPECT_FALSE(sweep->reward_token_obj->activeSelf());

@@ -26,7 +26,7 @@ protected:
     }
     // Shows chapter `c` of difficulty `d` with the progress and claimed flags given.
     void ShowChapter(int32_t d, int32_t c, int32_t progress, std::vector<int32_t> claimed = {}) {
-        PlayerInfoFields fields(*player);
+        PlayerRecord& fields = PlayerInfoTestAccess::Edit(*player);
         (d == 1 ? fields.hell_clear : fields.chapter_clear) = progress;
         std::vector<bool>& bits = d == 1 ? fields.hell_reward_bit : fields.chapter_reward_bit;
         bits.assign(63, false);
@@ -69,8 +69,8 @@ TEST_F(ChapterRewardsTest, StageMarksShowClearedUnclaimedStagesOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PlayerInfoFields(*player).chapter_clear = 0;
-        PlayerInfoFields(*player).hell_clear = 0;
+        PlayerInfoTestAccess::Edit(*player).chapter_clear = 0;
+        PlayerInfoTestAccess::Edit(*player).hell_clear = 0;
         ShowChapter(c.difficulty, c.chapter, c.progress, c.claimed);
         EXPECT_EQ(Marks(), c.marks);
     }
@@ -137,7 +137,7 @@ TEST_F(ChapterRewardsTest, ClaimsAsATable) {
         popups->notice_panel->gameObject()->SetActive(false);
         if (c.reply) scripted->SetReply("/User/Reward_Game_Clear_Renewal", Code(c.reply));
         ShowChapter(c.difficulty, c.chapter, c.progress, c.claimed);
-        const int32_t ruby = player->userRuby;
+        const int32_t ruby = player->Record().userRuby;
         chapters->Get_Reward(c.stage);
         Settle();
         EXPECT_EQ(scripted->CountTo("/User/Reward_Game_Clear_Renewal"), c.reply ? 1 : 0);
@@ -148,9 +148,9 @@ TEST_F(ChapterRewardsTest, ClaimsAsATable) {
                           std::to_string(c.chapter) + R"(","stage":")" + std::to_string(c.stage + 1) +
                           R"("})");
         }
-        EXPECT_EQ(player->userRuby - ruby, c.rubyGained);
+        EXPECT_EQ(player->Record().userRuby - ruby, c.rubyGained);
         const std::vector<bool>& bits =
-            c.difficulty == 1 ? player->hell_reward_bit : player->chapter_reward_bit;
+            c.difficulty == 1 ? player->Record().hell_reward_bit : player->Record().chapter_reward_bit;
         EXPECT_EQ(bits[static_cast<size_t>(5 * c.chapter + c.stage)], c.bitSet);
         EXPECT_EQ(NoticeShown(), *c.notice ? Text(c.notice) : std::string());
         // The marks are redrawn after every answer: a paid stage loses its mark.
@@ -160,7 +160,7 @@ TEST_F(ChapterRewardsTest, ClaimsAsATable) {
 }
 
 TEST_F(ChapterRewardsTest, NameTagOfAChapterClearedInNormal) {
-    PlayerInfoFields(*player).my_nametag.clear();
+    PlayerInfoTestAccess::Edit(*player).my_nametag.clear();
     ShowChapter(0, 0, 100);
     EXPECT_TRUE(chapters->nametagShown);
     EXPECT_TRUE(chapters->Check_Nametag_Get(0));
@@ -176,7 +176,7 @@ TEST_F(ChapterRewardsTest, NameTagOfAChapterClearedInNormal) {
     ASSERT_EQ(scripted->CountTo("/User/Reward_Game_Clear_Nametag"), 1);
     EXPECT_EQ(scripted->RequestsTo("/User/Reward_Game_Clear_Nametag")[0].body,
               R"({"user_index":"77","byte_index":"1"})");
-    EXPECT_TRUE(PlayerInfoFields(*player).my_nametag[6]);
+    EXPECT_TRUE(PlayerInfoTestAccess::Edit(*player).my_nametag[6]);
     EXPECT_FALSE(chapters->nametagShown);
     EXPECT_FALSE(chapters->Check_Nametag_Get(0));
 }
@@ -191,8 +191,8 @@ TEST(ChapterRewardNumbers, NameTagsAndRubies) {
 }
 
 TEST_F(ChapterRewardsTest, ArrowsLightTowardChaptersWithSomethingWaiting) {
-    PlayerInfoFields(*player).my_nametag.clear();
-    PlayerInfoFields(*player).my_nametag[6] = true;
+    PlayerInfoTestAccess::Edit(*player).my_nametag.clear();
+    PlayerInfoTestAccess::Edit(*player).my_nametag[6] = true;
     // Chapter 0 fully claimed, chapter 1 with stage 0 waiting, progress in chapter 2.
     ShowChapter(0, 0, 212, {0, 1, 2, 3, 4});
     chapters->selectedChapterIdx = 0;
@@ -204,7 +204,7 @@ TEST_F(ChapterRewardsTest, ArrowsLightTowardChaptersWithSomethingWaiting) {
     EXPECT_FALSE(chapters->Check_Redlights_Next());
 
     // An unclaimed name tag lights the arrow on its own: chapter_clear 100 with tag 6 not owned.
-    PlayerInfoFields(*player).my_nametag.clear();
+    PlayerInfoTestAccess::Edit(*player).my_nametag.clear();
     ShowChapter(0, 0, 100, {0, 1, 2, 3, 4});
     chapters->selectedChapterIdx = 1;
     EXPECT_TRUE(chapters->Check_Redlights_Prev());

@@ -52,7 +52,7 @@ TEST_F(ChapterSelectTest, OpensOnTheFurthestStageOfTheProgress) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chapter_clear);
-        PlayerInfoFields(*player).chapter_clear = c.chapter_clear;
+        PlayerInfoTestAccess::Edit(*player).chapter_clear = c.chapter_clear;
         chapters->Init_Chapter_Panel();
         EXPECT_EQ(chapters->selectedChapterDifficulty, 0);
         EXPECT_EQ(chapters->selectedChapterIdx, c.chapter);
@@ -70,7 +70,7 @@ TEST_F(ChapterSelectTest, OpensOnTheFurthestStageOfTheProgress) {
 }
 
 TEST_F(ChapterSelectTest, OtherChaptersShowEverythingReachedOrNothing) {
-    PlayerInfoFields(*player).chapter_clear = 247;
+    PlayerInfoTestAccess::Edit(*player).chapter_clear = 247;
     chapters->Init_Chapter_Panel();
     chapters->Click_Prev();
     EXPECT_EQ(chapters->selectedChapterIdx, 1);
@@ -119,7 +119,7 @@ void AddPanelParts(Chapter_Select_Manager& chapters) {
 
 TEST_F(ChapterSelectTest, ChapterAndStagePicturesFollowTheShownChapter) {
     AddPanelParts(*chapters);
-    PlayerInfoFields(*player).chapter_clear = 247;  // chapter 3, stage 3 reached
+    PlayerInfoTestAccess::Edit(*player).chapter_clear = 247;  // chapter 3, stage 3 reached
     chapters->Init_Chapter_Panel();
     struct Case {
         int32_t chapter;
@@ -147,7 +147,7 @@ TEST_F(ChapterSelectTest, ChapterAndStagePicturesFollowTheShownChapter) {
 
 TEST_F(ChapterSelectTest, StageInfoRewindsTheMonsterListAndPointsTheExplainButtonsAtItsScrolls) {
     AddPanelParts(*chapters);
-    PlayerInfoFields(*player).chapter_clear = 247;
+    PlayerInfoTestAccess::Edit(*player).chapter_clear = 247;
     chapters->Init_Chapter_Panel();
     ASSERT_TRUE(chapters->content_monsters);
     ASSERT_TRUE(chapters->scroll_1_explain);
@@ -166,7 +166,7 @@ TEST_F(ChapterSelectTest, StageInfoRewindsTheMonsterListAndPointsTheExplainButto
 }
 
 TEST_F(ChapterSelectTest, PlayButtonHandsTheStageToTheChapterLaunch) {
-    PlayerInfoFields(*player).chapter_clear = 247;
+    PlayerInfoTestAccess::Edit(*player).chapter_clear = 247;
     chapters->Init_Chapter_Panel();
     chapters->Click_Stage(1);
     chapters->LoadSelectedChapter();
@@ -180,8 +180,8 @@ TEST_F(ChapterSelectTest, PlayButtonHandsTheStageToTheChapterLaunch) {
 }
 
 TEST_F(ChapterSelectTest, HellNeedsTheNormalChapterCleared) {
-    PlayerInfoFields(*player).chapter_clear = 150;
-    PlayerInfoFields(*player).hell_clear = 0;
+    PlayerInfoTestAccess::Edit(*player).chapter_clear = 150;
+    PlayerInfoTestAccess::Edit(*player).hell_clear = 0;
     chapters->SetChapterDifficulty(1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(Chapter_Select_Manager::DifficultyKey(), -1), 1);
     EXPECT_TRUE(chapters->hellShown);
@@ -195,8 +195,8 @@ TEST_F(ChapterSelectTest, HellNeedsTheNormalChapterCleared) {
 }
 
 TEST_F(ChapterSelectTest, StoredDifficultyIsWhatThePanelOpensWith) {
-    PlayerInfoFields(*player).chapter_clear = 300;
-    PlayerInfoFields(*player).hell_clear = 120;
+    PlayerInfoTestAccess::Edit(*player).chapter_clear = 300;
+    PlayerInfoTestAccess::Edit(*player).hell_clear = 120;
     chapters->SetChapterDifficulty(1);
     chapters->SetChapterDifficulty(0);
     chapters->SetChapterDifficulty(1);
@@ -212,7 +212,7 @@ TEST_F(ChapterSelectTest, StoredDifficultyIsWhatThePanelOpensWith) {
 }
 
 TEST_F(ChapterSelectTest, LastChapterUnderMaintenanceIsRefusedByThePlayButtonOnly) {
-    PlayerInfoFields(*player).chapter_clear = 800;
+    PlayerInfoTestAccess::Edit(*player).chapter_clear = 800;
     service->serverFlags_2[21] = true;
     chapters->Init_Chapter_Panel();
     chapters->LoadSelectedChapter();

@@ -29,8 +29,8 @@ protected:
     // The countdown starts with this energy and the regeneration step started `ago` before now; its first
     // tick runs inside the call.
     void StartWith(int32_t energy, engine::TimeSpan ago) {
-        PlayerInfoFields(*player).userEnergy = energy;
-        PlayerInfoFields(*player).countStartTime = player->ServerNow() - ago;
+        PlayerInfoTestAccess::Edit(*player).userEnergy = energy;
+        PlayerInfoTestAccess::Edit(*player).countStartTime = player->ServerNow() - ago;
         timer().StartTimer();
     }
     EnergyTimer& timer() { return *lobby->energyTimer; }
@@ -39,24 +39,24 @@ protected:
 };
 
 TEST_F(EnergyTimerTest, FullEnergyAtLobbyStartRunsNoCountdown) {
-    EXPECT_EQ(player->userEnergy, 20);
+    EXPECT_EQ(player->Record().userEnergy, 20);
     EXPECT_FALSE(timer().running());
     EXPECT_EQ(timer().shownText, "");
     StartWith(20, engine::TimeSpan::FromMinutes(30));
     EXPECT_FALSE(timer().running());
-    EXPECT_EQ(player->userEnergy, 20);
+    EXPECT_EQ(player->Record().userEnergy, 20);
 }
 
 TEST_F(EnergyTimerTest, LastPointArrivesAndTheCountdownEndsOnTheNextTick) {
     StartWith(19, engine::TimeSpan::FromSeconds(11 * 60 + 30));
     EXPECT_EQ(timer().shownText, "00 : 30");
     StepSeconds(28.5f);
-    EXPECT_EQ(player->userEnergy, 19);
-    ASSERT_TRUE(RunUntil([&] { return player->userEnergy == 20; }, 180));
+    EXPECT_EQ(player->Record().userEnergy, 19);
+    ASSERT_TRUE(RunUntil([&] { return player->Record().userEnergy == 20; }, 180));
     EXPECT_TRUE(timer().running());
     ASSERT_TRUE(RunUntil([&] { return !timer().running(); }, 70));
     EXPECT_EQ(timer().shownText, "");
-    EXPECT_EQ(player->userEnergy, 20);
+    EXPECT_EQ(player->Record().userEnergy, 20);
 }
 
 TEST_F(EnergyTimerTest, EachTickAddsAtMostOnePointAndMovesTheStepStartOn) {
@@ -64,22 +64,22 @@ TEST_F(EnergyTimerTest, EachTickAddsAtMostOnePointAndMovesTheStepStartOn) {
     const engine::TimeSpan ago = engine::TimeSpan::FromSeconds(25 * 60 + 0.5);
     const engine::DateTime start = player->ServerNow() - ago;
     StartWith(10, ago);
-    EXPECT_EQ(player->userEnergy, 11);
-    EXPECT_EQ(player->countStartTime, start + engine::TimeSpan::FromMinutes(12));
+    EXPECT_EQ(player->Record().userEnergy, 11);
+    EXPECT_EQ(player->Record().countStartTime, start + engine::TimeSpan::FromMinutes(12));
     NextTick();
-    EXPECT_EQ(player->userEnergy, 12);
-    EXPECT_EQ(player->countStartTime, start + engine::TimeSpan::FromMinutes(24));
+    EXPECT_EQ(player->Record().userEnergy, 12);
+    EXPECT_EQ(player->Record().countStartTime, start + engine::TimeSpan::FromMinutes(24));
     // A minute and a half second of the 25 minutes, and the second since, are spent of the next step.
     EXPECT_EQ(timer().shownText, "10 : 58");
     NextTick();
-    EXPECT_EQ(player->userEnergy, 12);
+    EXPECT_EQ(player->Record().userEnergy, 12);
     EXPECT_EQ(timer().shownText, "10 : 57");
 }
 
 // A span over an hour counts as its total minutes: one hour and five minutes is past a step.
 TEST_F(EnergyTimerTest, SpansCompareTotalMinutes) {
     StartWith(15, engine::TimeSpan::FromMinutes(65));
-    EXPECT_EQ(player->userEnergy, 16);
+    EXPECT_EQ(player->Record().userEnergy, 16);
     EXPECT_EQ(timer().shownText, "00 : 00");
 }
 
@@ -88,19 +88,19 @@ TEST_F(EnergyTimerTest, DeviceClockMovedForwardRegeneratesNothing) {
     EXPECT_EQ(timer().shownText, "09 : 59");
     world().clock().AdvanceSeconds(6 * 3600.0);
     NextTick();
-    EXPECT_EQ(player->userEnergy, 12);
+    EXPECT_EQ(player->Record().userEnergy, 12);
     EXPECT_EQ(timer().shownText, "09 : 58");
 }
 
 TEST_F(EnergyTimerTest, AStepStartInTheFutureShowsAWholeStep) {
     StartWith(5, -engine::TimeSpan::FromMinutes(90));
-    EXPECT_EQ(player->userEnergy, 5);
+    EXPECT_EQ(player->Record().userEnergy, 5);
     EXPECT_EQ(timer().shownText, "12 : 00");
 }
 
 TEST_F(EnergyTimerTest, StartTimerThroughTheRecordHook) {
-    PlayerInfoFields(*player).userEnergy = 15;
-    PlayerInfoFields(*player).countStartTime = player->ServerNow();
+    PlayerInfoTestAccess::Edit(*player).userEnergy = 15;
+    PlayerInfoTestAccess::Edit(*player).countStartTime = player->ServerNow();
     RecordScreenHooks::startEnergyTimer();
     EXPECT_TRUE(timer().running());
     EXPECT_EQ(timer().shownText, "12 : 00");
@@ -127,7 +127,7 @@ protected:
 };
 
 TEST_F(AdTimerTest, OneSecondAfterAnAdvertShowsFourFiftyNineAndEndsAtZero) {
-    PlayerInfoFields(*player).lastAdsTime = player->ServerNow() - engine::TimeSpan::FromSeconds(1);
+    PlayerInfoTestAccess::Edit(*player).lastAdsTime = player->ServerNow() - engine::TimeSpan::FromSeconds(1);
     BuildLobby();
     EXPECT_TRUE(lobby->isAdTimer);
     EXPECT_EQ(lobby->adTimerText, "04 : 59");
@@ -163,14 +163,14 @@ TEST_F(AdTimerTest, TheCountdownOfAPurchaseRunsOnlyInTheFiveMinutesAfterTheAdver
                           {300.0, false, ""},      {3600.0, false, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.secondsSince);
-        PlayerInfoFields(*player).lastAdsTime =
+        PlayerInfoTestAccess::Edit(*player).lastAdsTime =
             player->ServerNow() - engine::TimeSpan::FromSeconds(c.secondsSince);
         RecordScreenHooks::startAdTimer();
         EXPECT_EQ(lobby->isAdTimer, c.running);
         EXPECT_EQ(lobby->adTimerText, c.text);
     }
     // A future advert time never leaves a countdown behind, however long the lobby waits.
-    PlayerInfoFields(*player).lastAdsTime = player->ServerNow() + engine::TimeSpan::FromMinutes(3);
+    PlayerInfoTestAccess::Edit(*player).lastAdsTime = player->ServerNow() + engine::TimeSpan::FromMinutes(3);
     RecordScreenHooks::startAdTimer();
     StepSeconds(3.0f);
     EXPECT_FALSE(lobby->isAdTimer);

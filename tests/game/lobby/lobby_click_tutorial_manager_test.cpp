@@ -69,9 +69,9 @@ TEST_F(ClickTutorialTest, LobbyStartChoosesATutorialOrTheNews) {
         service->is_news_read = false;
         service->serverFlags[1] = c.pvpClosed;
         engine::PlayerPrefs::SetInt("ClickTutorial5", c.taxSeen ? 1 : 0);
-        PlayerInfoFields(*player).tutorial_index = c.step;
-        PlayerInfoFields(*player).chapter_clear = c.progress;
-        PlayerInfoFields(*player).isClearChapter = c.chapterJustCleared;
+        PlayerInfoTestAccess::Edit(*player).tutorial_index = c.step;
+        PlayerInfoTestAccess::Edit(*player).chapter_clear = c.progress;
+        PlayerInfoTestAccess::Edit(*player).isClearChapter = c.chapterJustCleared;
         news->LobbyStart();
         EXPECT_EQ(tutorial->startedTutorials,
                   c.tutorial < 0 ? std::vector<int32_t>{} : std::vector<int32_t>{c.tutorial});
@@ -99,11 +99,11 @@ TEST_F(ClickTutorialTest, FeatureSwitchesStillMarkTheTutorialSeen) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("ClickTutorial4", 0), 1);
     EXPECT_FALSE(tutorial->isClickTutorial);
     ASSERT_EQ(scripted->CountTo("/User/Tutorial_Save"), 1);
-    EXPECT_EQ(player->tutorial_index, 8);
+    EXPECT_EQ(player->Record().tutorial_index, 8);
 }
 
 TEST_F(ClickTutorialTest, RaidTutorialShowsThePvpLineThenSavesStepSeven) {
-    PlayerInfoFields(*player).tutorial_index = 6;
+    PlayerInfoTestAccess::Edit(*player).tutorial_index = 6;
     tutorial->StartClickTutorial(9);
     ASSERT_TRUE(tutorial->newContentShown);
     EXPECT_TRUE(tutorial->isClickTutorial);
@@ -124,15 +124,15 @@ TEST_F(ClickTutorialTest, RaidTutorialShowsThePvpLineThenSavesStepSeven) {
     EXPECT_EQ(scripted->RequestsTo("/User/Tutorial_Save")[0].body.find(R"("tutorial_index":"7")") !=
                   std::string::npos,
               true);
-    EXPECT_EQ(player->tutorial_index, 7);
+    EXPECT_EQ(player->Record().tutorial_index, 7);
     Finish();
     EXPECT_FALSE(tutorial->isClickTutorial);
 }
 
 TEST_F(ClickTutorialTest, FailedStepSaveKeepsTheStepForTheNextLobbyStart) {
     scripted->SetReply("/User/Tutorial_Save", Code("ERROR"));
-    PlayerInfoFields(*player).tutorial_index = 7;
-    PlayerInfoFields(*player).chapter_clear = 100;
+    PlayerInfoTestAccess::Edit(*player).tutorial_index = 7;
+    PlayerInfoTestAccess::Edit(*player).chapter_clear = 100;
     tutorial->StartRaidTutorial();
     ASSERT_EQ(tutorial->tutorialIdx, 8);
     tutorial->TouchNewContentOpenPanelButton();
@@ -141,7 +141,7 @@ TEST_F(ClickTutorialTest, FailedStepSaveKeepsTheStepForTheNextLobbyStart) {
     Settle();
     EXPECT_EQ(scripted->CountTo("/User/Tutorial_Save"), 1);
     EXPECT_EQ(NoticeShown(), Text("Lobby_ServerError_Detail"));
-    EXPECT_EQ(player->tutorial_index, 7);
+    EXPECT_EQ(player->Record().tutorial_index, 7);
     Finish();
     EXPECT_FALSE(tutorial->isClickTutorial);
 }
@@ -191,10 +191,10 @@ TEST_F(ClickTutorialTest, CaptainStepChangesTheCaptainOnlyToAnOwnedHero) {
     for (const bool owned : {false, true}) {
         SCOPED_TRACE(owned);
         scripted->ClearLog();
-        PlayerInfoFields(*player).captain_hero_index = 1;
+        PlayerInfoTestAccess::Edit(*player).captain_hero_index = 1;
         for (int32_t key = 0; key < 4; ++key) {
-            PlayerInfoFields(*player).userHeroInfo[key].heroIdx = key;
-            PlayerInfoFields(*player).userHeroInfo[key].hasHero = key == 0 || (key == 2 && owned);
+            PlayerInfoTestAccess::Edit(*player).userHeroInfo[key].heroIdx = key;
+            PlayerInfoTestAccess::Edit(*player).userHeroInfo[key].hasHero = key == 0 || (key == 2 && owned);
         }
         tutorial->StartClickTutorial(7);
         Finish();
@@ -202,7 +202,7 @@ TEST_F(ClickTutorialTest, CaptainStepChangesTheCaptainOnlyToAnOwnedHero) {
         Settle();
         EXPECT_TRUE(profile->changePanelOpen);
         EXPECT_EQ(scripted->CountTo("/User/Change_Captain"), owned ? 1 : 0);
-        EXPECT_EQ(player->captain_hero_index, owned ? 3 : 1);
+        EXPECT_EQ(player->Record().captain_hero_index, owned ? 3 : 1);
         EXPECT_TRUE(tutorial->nextButtonInteractable);
         tutorial->TouchInputPanel();
         Finish();

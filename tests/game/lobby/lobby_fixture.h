@@ -43,21 +43,21 @@ protected:
         engine::PlayerPrefs::SetInt("Language", 2);
         data = DataManager::Create();
         player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        PlayerInfoFields(*player).userID = kUser;
-        PlayerInfoFields(*player).userLevel = 10;
-        PlayerInfoFields(*player).userEnergy = 20;
-        PlayerInfoFields(*player).maxEnergy = 20;
-        PlayerInfoFields(*player).userRuby = 500;
-        PlayerInfoFields(*player).eventModeCounts = {0, 0, 0};
-        PlayerInfoFields(*player).topModeCounts = {0, 0, 0};
-        PlayerInfoFields(*player).raidModeCounts = {0, 0};
-        PlayerInfoFields(*player).playerAttackType = 2;
-        PlayerInfoFields(*player).playerWeaponType = 3;
-        PlayerInfoFields(*player).captain_hero_index = 1;
+        PlayerInfoTestAccess::Edit(*player).userID = kUser;
+        PlayerInfoTestAccess::Edit(*player).userLevel = 10;
+        PlayerInfoTestAccess::Edit(*player).userEnergy = 20;
+        PlayerInfoTestAccess::Edit(*player).maxEnergy = 20;
+        PlayerInfoTestAccess::Edit(*player).userRuby = 500;
+        PlayerInfoTestAccess::Edit(*player).eventModeCounts = {0, 0, 0};
+        PlayerInfoTestAccess::Edit(*player).topModeCounts = {0, 0, 0};
+        PlayerInfoTestAccess::Edit(*player).raidModeCounts = {0, 0};
+        PlayerInfoTestAccess::Edit(*player).playerAttackType = 2;
+        PlayerInfoTestAccess::Edit(*player).playerWeaponType = 3;
+        PlayerInfoTestAccess::Edit(*player).captain_hero_index = 1;
         // No advert in the last five minutes: no advert countdown.
         player->SetServerTime(engine::DateTime(2026, 1, 1, 9, 0, 0));
-        PlayerInfoFields(*player).lastAdsTime = engine::DateTime(2025, 12, 31, 0, 0, 0);
-        PlayerInfoFields(*player).countStartTime = player->ServerNow();
+        PlayerInfoTestAccess::Edit(*player).lastAdsTime = engine::DateTime(2025, 12, 31, 0, 0, 0);
+        PlayerInfoTestAccess::Edit(*player).countStartTime = player->ServerNow();
     }
 
     // Builds the popup stack and the hub; call after the record is as the test wants it.

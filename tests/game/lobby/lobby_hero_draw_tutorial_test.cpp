@@ -38,11 +38,11 @@ protected:
             design.heroLastName = "Last" + std::to_string(key);
             design.heroGrade = 3 + key;
             data->heroInfo[key] = design;
-            PlayerInfoFields(*player).userHeroInfo[key].heroIdx = key;
+            PlayerInfoTestAccess::Edit(*player).userHeroInfo[key].heroIdx = key;
         }
-        PlayerInfoFields(*player).userAchieveInfo.assign(14, 0);
-        PlayerInfoFields(*player).userHeroTokenInfo.assign(30, 0);
-        PlayerInfoFields(*player).tutorial_index = 5;
+        PlayerInfoTestAccess::Edit(*player).userAchieveInfo.assign(14, 0);
+        PlayerInfoTestAccess::Edit(*player).userHeroTokenInfo.assign(30, 0);
+        PlayerInfoTestAccess::Edit(*player).tutorial_index = 5;
         tutorial = engine::GameObject::Create("Draw Tutorial")->AddComponent<LobbyHeroDrawTutorial>();
         auto node = [](const char* name) {
             return engine::Ref<engine::GameObject>(engine::GameObject::Create(name));
@@ -77,16 +77,16 @@ TEST_F(HeroDrawTutorialTest, OnlyTheConfirmedDrawCountsItsNewHeroes) {
     DrawOnce(7);
     DrawOnce(2);
     EXPECT_EQ(tutorial->drawCnt, 3);
-    EXPECT_EQ(player->userAchieveInfo[7], 0);
+    EXPECT_EQ(player->Record().userAchieveInfo[7], 0);
     tutorial->OpenResultAll();
     for (int32_t shown = 0; shown < 3 && tutorial->shownHero >= 0; ++shown) tutorial->End_Hero_Open();
     EXPECT_TRUE(Shown(tutorial->confirmButton));
     scripted->SetReply("/User/Tutorial_Buy_Hero_Confirm", Code("OK"));
     tutorial->TouchConfirmButton();
     Settle();
-    EXPECT_EQ(player->userAchieveInfo[7], 2);
+    EXPECT_EQ(player->Record().userAchieveInfo[7], 2);
     EXPECT_EQ(scripted->CountTo("/User/Tutorial_Save"), 1);
-    EXPECT_EQ(player->tutorial_index, 6);
+    EXPECT_EQ(player->Record().tutorial_index, 6);
     EXPECT_EQ(tutorial->mentIdx, 4);
     EXPECT_FALSE(Shown(tutorial->resultPanel));
     // Confirmed once: no second confirmation.
@@ -102,15 +102,15 @@ TEST_F(HeroDrawTutorialTest, FailedConfirmationCanBeSentAgain) {
     Settle();
     EXPECT_FALSE(tutorial->isEndDrawTutirial);
     EXPECT_TRUE(Shown(tutorial->confirmButton));
-    EXPECT_EQ(player->userAchieveInfo[7], 0);
+    EXPECT_EQ(player->Record().userAchieveInfo[7], 0);
     EXPECT_EQ(scripted->CountTo("/User/Tutorial_Save"), 0);
     scripted->SetReply("/User/Tutorial_Buy_Hero_Confirm", Code("OK"));
     tutorial->TouchConfirmButton();
     Settle();
     EXPECT_EQ(scripted->CountTo("/User/Tutorial_Buy_Hero_Confirm"), 2);
     EXPECT_TRUE(tutorial->isEndDrawTutirial);
-    EXPECT_EQ(player->userAchieveInfo[7], 3);
-    EXPECT_EQ(player->tutorial_index, 6);
+    EXPECT_EQ(player->Record().userAchieveInfo[7], 3);
+    EXPECT_EQ(player->Record().tutorial_index, 6);
 }
 
 TEST_F(HeroDrawTutorialTest, DrawWithoutNewHeroesOpensEveryCardAtOnce) {
@@ -129,7 +129,7 @@ TEST_F(HeroDrawTutorialTest, TenthDrawConfirmsByItselfAndEndsWithTheCloseButton)
     DrawOnce(1);
     EXPECT_EQ(tutorial->drawCnt, 10);
     EXPECT_EQ(scripted->CountTo("/User/Tutorial_Buy_Hero_Confirm"), 1);
-    EXPECT_EQ(player->userAchieveInfo[7], 1);
+    EXPECT_EQ(player->Record().userAchieveInfo[7], 1);
     tutorial->OpenResultAll();
     tutorial->End_Hero_Open();
     EXPECT_TRUE(Shown(tutorial->offDrawResultButton));

@@ -50,11 +50,11 @@ protected:
         skinLine.Special_level = 7;
         skinLine.Special_Ment = "New look";
         data->heroSkinSpeicalInfo[0] = skinLine;
-        PlayerInfoFields(*player).userNickname = "<b>Me</b>";
+        PlayerInfoTestAccess::Edit(*player).userNickname = "<b>Me</b>";
         StepFrames(1);
     }
     void SetHero(int32_t special, int32_t level, int32_t skin) {
-        ::userHeroInfo& hero = PlayerInfoFields(*player).userHeroInfo[3];
+        ::userHeroInfo& hero = PlayerInfoTestAccess::Edit(*player).userHeroInfo[3];
         hero.heroIdx = 3;
         hero.hasHero = true;
         hero.heroSpecial = special;
@@ -107,7 +107,7 @@ TEST_F(HeroMarkTest, ReadingAStoryPaysFiftyRubiesPerStoryReadBefore) {
     scripted->SetReply("/User/Clear_Hero_Special", Code("OK"));
     SetHero(1, 5, -1);
     marks->InitHeroMark(3);
-    const int32_t ruby = player->userRuby;
+    const int32_t ruby = player->Record().userRuby;
     marks->StartSpecialStory(0);
     EXPECT_TRUE(marks->panel->activeSelf());
     EXPECT_EQ(marks->nameText->text, "Ana Vale");
@@ -118,8 +118,8 @@ TEST_F(HeroMarkTest, ReadingAStoryPaysFiftyRubiesPerStoryReadBefore) {
     EXPECT_NE(marks->nameText->text.find("Me"), std::string::npos);
     ReadToEnd();
     ASSERT_EQ(scripted->CountTo("/User/Clear_Hero_Special"), 1);
-    EXPECT_EQ(player->userRuby - ruby, 50);
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[3].heroSpecial, 2);
+    EXPECT_EQ(player->Record().userRuby - ruby, 50);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[3].heroSpecial, 2);
     EXPECT_FALSE(marks->isActive(0));
     EXPECT_FALSE(marks->panel->activeSelf());
 }
@@ -132,13 +132,13 @@ TEST_F(HeroMarkTest, FailedClearChangesNothingAndTheNextTapSendsItAgain) {
     ReadToEnd();
     const int32_t sent = scripted->CountTo("/User/Clear_Hero_Special");
     EXPECT_GE(sent, 1);
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[3].heroSpecial, 1);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[3].heroSpecial, 1);
     EXPECT_TRUE(marks->panel->activeSelf());
     scripted->SetReply("/User/Clear_Hero_Special", Code("OK"));
     marks->Next_Ment();
     Settle();
     EXPECT_EQ(scripted->CountTo("/User/Clear_Hero_Special"), sent + 1);
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[3].heroSpecial, 2);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[3].heroSpecial, 2);
 }
 
 TEST_F(HeroMarkTest, SkinStoryIsMarkedReadWhenItStartsAndSendsNothing) {

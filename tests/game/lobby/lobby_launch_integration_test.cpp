@@ -34,7 +34,6 @@ namespace {
 class LobbyLaunchIntegrationTest : public test_support::BackendSceneTest {
 protected:
     LobbyLaunchIntegrationTest() : BackendSceneTest("lobby_launch_test") {}
-
 };
 
 TEST_F(LobbyLaunchIntegrationTest, LoggedInPlayerLaunchesAChapterOneRunFromTheLobby) {
@@ -59,7 +58,7 @@ TEST_F(LobbyLaunchIntegrationTest, LoggedInPlayerLaunchesAChapterOneRunFromTheLo
     ASSERT_TRUE(Await([&] { return Idle(); }));
     ASSERT_EQ(Request([&](auto cb) { server->Login_User_Renewal("lobby-device", cb); }), "OK");
     PlayerInfo* player = PlayerInfo::instance;
-    ASSERT_EQ(player->userEnergy, 20);
+    ASSERT_EQ(player->Record().userEnergy, 20);
     ASSERT_TRUE(Await([&] { return Idle(); }));
 
     ScenesManager::instance->LoadScene(ScenesManager::kLobby);
@@ -75,8 +74,8 @@ TEST_F(LobbyLaunchIntegrationTest, LoggedInPlayerLaunchesAChapterOneRunFromTheLo
     chapters->LoadSelectedChapter();
 
     ASSERT_TRUE(Await([&] { return engine::SceneManager::GetActiveScene().name() == "Stage"; }));
-    EXPECT_EQ(player->selectedChapterIdx, 0);
-    EXPECT_EQ(player->selectedChapterDifficulty, 0);
+    EXPECT_EQ(player->Record().selectedChapterIdx, 0);
+    EXPECT_EQ(player->Record().selectedChapterDifficulty, 0);
     EXPECT_EQ(LobbyManager::instance, nullptr);
     // The stage's own start spends the run's energy on the backend.
     ASSERT_TRUE(Await([&] {
@@ -112,9 +111,9 @@ TEST_F(LobbyLaunchIntegrationTest, BackendRefusesALaunchWithoutEnergy) {
         [&] { return LobbyManager::instance != nullptr && !ScenesManager::instance->isLoading && Idle(); }));
     LobbyManager* lobby = LobbyManager::instance;
     // The record holds 3: the dungeon's start goes to the backend, which answers with the energy it holds.
-    PlayerInfoFields(*PlayerInfo::instance).userEnergy = 5;
+    PlayerInfoTestAccess::Edit(*PlayerInfo::instance).userEnergy = 5;
     lobby->LoadStage_Dungeon();
-    ASSERT_TRUE(Await([&] { return Idle() && PlayerInfo::instance->userEnergy == 3; }));
+    ASSERT_TRUE(Await([&] { return Idle() && PlayerInfo::instance->Record().userEnergy == 3; }));
     StepFrames(2);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Lobby");
     EXPECT_EQ(lobby->launchedScene, -1);

@@ -36,7 +36,7 @@ TEST_F(LaunchTest, ChapterStartNeedsFiveEnergyBeforeAnyRequest) {
         SCOPED_TRACE(c.energy);
         scripted->ClearLog();
         popups->shop->energyBarTouches = 0;
-        PlayerInfoFields(*player).userEnergy = c.energy;
+        PlayerInfoTestAccess::Edit(*player).userEnergy = c.energy;
         scripted->SetReply("/User/Game_Start_Check", Json(R"({"msg":"NEED","energy":0})"));
         lobby->LoadStage(120, 0);
         Settle();
@@ -55,8 +55,8 @@ TEST_F(LaunchTest, AcceptedChapterCheckWritesTheSelectionAndLoadsTheStage) {
     ASSERT_EQ(scripted->CountTo("/User/Game_Start_Check"), 1);
     EXPECT_EQ(scripted->RequestsTo("/User/Game_Start_Check")[0].body,
               R"({"user_index":"77","byte_index":"0"})");
-    EXPECT_EQ(player->selectedChapterIdx, 240);
-    EXPECT_EQ(player->selectedChapterDifficulty, 1);
+    EXPECT_EQ(player->Record().selectedChapterIdx, 240);
+    EXPECT_EQ(player->Record().selectedChapterDifficulty, 1);
     EXPECT_EQ(lobby->launchedScene, ScenesManager::kStage);
 }
 
@@ -78,17 +78,18 @@ TEST_F(LaunchTest, DirectChapterStartRestartsTheEnergyCountOnlyBelowTwenty) {
     for (const Case c : {Case{15, true}, Case{19, true}, Case{14, false}, Case{20, false}}) {
         SCOPED_TRACE(c.left);
         const engine::DateTime before(2000, 1, 1);
-        PlayerInfoFields(*player).countStartTime = before;
-        PlayerInfoFields(*player).userEnergy = 25;
+        PlayerInfoTestAccess::Edit(*player).countStartTime = before;
+        PlayerInfoTestAccess::Edit(*player).userEnergy = 25;
         lobby->launchedScene = -1;
         scripted->SetReply("/User/Game_Start",
                            Json(R"({"msg":"OK","energy":)" + std::to_string(c.left) + "}"));
         lobby->LoadStage(0, 0);
         Settle();
-        EXPECT_EQ(player->userEnergy, c.left);
-        EXPECT_EQ(player->countStartTime != before, c.restarts);
+        EXPECT_EQ(player->Record().userEnergy, c.left);
+        EXPECT_EQ(player->Record().countStartTime != before, c.restarts);
         if (c.restarts) {
-            EXPECT_LE(player->ServerNow() - player->countStartTime, engine::TimeSpan::FromSeconds(1));
+            EXPECT_LE(player->ServerNow() - player->Record().countStartTime,
+                      engine::TimeSpan::FromSeconds(1));
         }
         EXPECT_EQ(lobby->launchedScene, ScenesManager::kStage);
     }
@@ -99,7 +100,7 @@ TEST_F(LaunchTest, DirectChapterStartRestartsTheEnergyCountOnlyBelowTwenty) {
 // paid entries, then none.
 TEST_F(LaunchTest, AdventureEntriesOfOneDay) {
     DirectStyle();
-    PlayerInfoFields(*player).userEnergy = 100;
+    PlayerInfoTestAccess::Edit(*player).userEnergy = 100;
     scripted->SetReply("/User/Game_Start_Event", Json(R"({"msg":"OK","energy":90})"));
     struct Step {
         int32_t count;
@@ -109,16 +110,16 @@ TEST_F(LaunchTest, AdventureEntriesOfOneDay) {
     const std::vector<Step> after = {{1, false, 500}, {1, true, 500}, {2, true, 400}, {3, true, 300}};
     for (size_t i = 0; i < after.size(); ++i) {
         SCOPED_TRACE(i);
-        PlayerInfoFields(*player).userEnergy = 100;
+        PlayerInfoTestAccess::Edit(*player).userEnergy = 100;
         lobby->launchedScene = -1;
         lobby->LoadStage_Event(0, 4);
         Settle();
         EXPECT_EQ(lobby->launchedScene, ScenesManager::kEventStage);
-        EXPECT_EQ(player->eventModeCounts[0], after[i].count);
-        EXPECT_EQ(player->seasonPass_daily_adventure, after[i].passTaken);
-        EXPECT_EQ(player->userRuby, after[i].ruby);
-        EXPECT_EQ(player->selectedGameMode, 1);
-        EXPECT_EQ(player->selectedEventDifficulty, 4);
+        EXPECT_EQ(player->Record().eventModeCounts[0], after[i].count);
+        EXPECT_EQ(player->Record().seasonPass_daily_adventure, after[i].passTaken);
+        EXPECT_EQ(player->Record().userRuby, after[i].ruby);
+        EXPECT_EQ(player->Record().selectedGameMode, 1);
+        EXPECT_EQ(player->Record().selectedEventDifficulty, 4);
     }
     EXPECT_EQ(scripted->CountTo("/User/Game_Start_Event"), 4);
     lobby->launchedScene = -1;
@@ -144,10 +145,10 @@ TEST_F(LaunchTest, AdventureRefusalsBeforeTheRequest) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PlayerInfoFields(*player).userEnergy = c.energy;
-        PlayerInfoFields(*player).eventModeCounts = {c.count, 0, 0};
-        PlayerInfoFields(*player).seasonPass_daily_adventure = true;
-        PlayerInfoFields(*player).userRuby = c.ruby;
+        PlayerInfoTestAccess::Edit(*player).userEnergy = c.energy;
+        PlayerInfoTestAccess::Edit(*player).eventModeCounts = {c.count, 0, 0};
+        PlayerInfoTestAccess::Edit(*player).seasonPass_daily_adventure = true;
+        PlayerInfoTestAccess::Edit(*player).userRuby = c.ruby;
         popups->shop->energyBarTouches = 0;
         lobby->LoadStage_Event(0, 1);
         Settle();
@@ -175,7 +176,7 @@ TEST_F(LaunchTest, CheckStyleAdventureAnswers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        PlayerInfoFields(*player).userEnergy = 20;
+        PlayerInfoTestAccess::Edit(*player).userEnergy = 20;
         lobby->launchedScene = -1;
         popups->shop->energyBarTouches = 0;
         popups->rubyLackPanel->gameObject()->SetActive(false);
@@ -192,7 +193,7 @@ TEST_F(LaunchTest, CheckStyleAdventureAnswers) {
     EXPECT_EQ(scripted->RequestsTo("/User/Game_Start_Check").back().body,
               R"({"user_index":"77","byte_index":"13"})");
     // In the check style the lobby counts nothing itself.
-    EXPECT_EQ(player->eventModeCounts, (std::vector<int32_t>{0, 0, 0}));
+    EXPECT_EQ(player->Record().eventModeCounts, (std::vector<int32_t>{0, 0, 0}));
 }
 
 TEST_F(LaunchTest, TowerEntriesOfOneDay) {
@@ -200,12 +201,12 @@ TEST_F(LaunchTest, TowerEntriesOfOneDay) {
     scripted->SetReply("/Event/Ranking_Top_Start", engine::ScriptedReply::Ok("\"OK\""));
     lobby->LoadStage_Top(2);
     Settle();
-    EXPECT_EQ(player->topModeCounts[1], 1);
+    EXPECT_EQ(player->Record().topModeCounts[1], 1);
     EXPECT_EQ(lobby->launchedScene, ScenesManager::kTopStagePath);
     lobby->LoadStage_Top(2);
     Settle();
-    EXPECT_EQ(player->topModeCounts[1], 2);
-    EXPECT_TRUE(player->seasonPass_daily_top);
+    EXPECT_EQ(player->Record().topModeCounts[1], 2);
+    EXPECT_TRUE(player->Record().seasonPass_daily_top);
     EXPECT_EQ(scripted->CountTo("/Event/Ranking_Top_Start"), 2);
     lobby->LoadStage_Top(2);
     Settle();
@@ -214,7 +215,7 @@ TEST_F(LaunchTest, TowerEntriesOfOneDay) {
 
     // The pass's entry already taken while one entry was made: the press does nothing.
     popups->notice_panel->gameObject()->SetActive(false);
-    PlayerInfoFields(*player).topModeCounts = {0, 1, 0};
+    PlayerInfoTestAccess::Edit(*player).topModeCounts = {0, 1, 0};
     lobby->LoadStage_Top(2);
     Settle();
     EXPECT_EQ(NoticeShown(), "");
@@ -232,11 +233,11 @@ TEST_F(LaunchTest, TowerOfAnotherWeaponNamesWhatToEquipAndTakesBackATemporaryWea
     lobby->topWeaponErrorText = lobby->topWeaponErrorPanel->gameObject()->AddComponent<engine::Text>();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tower);
-        PlayerInfoFields(*player).currentHeroIdx = 0;
-        PlayerInfoFields(*player).userHeroInfo[0].hasHero = true;
-        PlayerInfoFields(*player).userHeroInfo[0].hero_weapon = 0;
-        PlayerInfoFields(*player).playerAttackType = c.held;
-        PlayerInfoFields(*player).playerWeaponType = 2 * c.held - 1;
+        PlayerInfoTestAccess::Edit(*player).currentHeroIdx = 0;
+        PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].hasHero = true;
+        PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].hero_weapon = 0;
+        PlayerInfoTestAccess::Edit(*player).playerAttackType = c.held;
+        PlayerInfoTestAccess::Edit(*player).playerWeaponType = 2 * c.held - 1;
         lobby->LoadStage_Top(c.tower);
         const std::string rule = "Top_Weapon_Error_" + std::to_string(c.tower - 1);
         const std::string equip = "Top_Weapon_Equip_" + std::to_string(c.tower - 1);
@@ -244,8 +245,8 @@ TEST_F(LaunchTest, TowerOfAnotherWeaponNamesWhatToEquipAndTakesBackATemporaryWea
         EXPECT_NE(lobby->topWeaponErrorText->text.find(c.equip), std::string::npos)
             << lobby->topWeaponErrorText->text;
         EXPECT_TRUE(lobby->topWeaponErrorPanel->gameObject()->activeSelf());
-        EXPECT_EQ(player->playerAttackType, -1);
-        EXPECT_EQ(player->playerWeaponType, -1);
+        EXPECT_EQ(player->Record().playerAttackType, -1);
+        EXPECT_EQ(player->Record().playerWeaponType, -1);
         lobby->topWeaponErrorPanel->FastClose();
     }
     EXPECT_TRUE(scripted->requests().empty());
@@ -255,22 +256,22 @@ TEST_F(LaunchTest, RaidWithNoEntryLeftClearsThePartyWithoutARequest) {
     lobby->event_mode_manager->raid_mode = 0;
     lobby->event_mode_manager->selected_hero_index_1 = 0;
     lobby->event_mode_manager->selected_hero_index_2 = 1;
-    PlayerInfoFields(*player).raidModeCounts = {3, 0};
-    PlayerInfoFields(*player).seasonPass_daily_raid = true;
+    PlayerInfoTestAccess::Edit(*player).raidModeCounts = {3, 0};
+    PlayerInfoTestAccess::Edit(*player).seasonPass_daily_raid = true;
     lobby->LoadStage_Raid();
     Settle();
-    EXPECT_EQ(player->selectedRaidHeroIdx, (std::vector<int32_t>{-1, -1, -1}));
+    EXPECT_EQ(player->Record().selectedRaidHeroIdx, (std::vector<int32_t>{-1, -1, -1}));
     EXPECT_EQ(NoticeShown(), Text("Lobby_Raid_Error_1"));
     EXPECT_TRUE(scripted->requests().empty());
 }
 
 TEST_F(LaunchTest, NoWeaponDetourReplaysTheChapterStartAndTakesTheWeaponBackWhenEnergyLacks) {
-    PlayerInfoFields(*player).currentHeroIdx = 3;
-    PlayerInfoFields(*player).userHeroInfo[3].hasHero = true;
-    PlayerInfoFields(*player).userHeroInfo[3].hero_weapon = 0;
-    PlayerInfoFields(*player).playerAttackType = -1;
-    PlayerInfoFields(*player).playerWeaponType = -1;
-    PlayerInfoFields(*player).userEnergy = 4;
+    PlayerInfoTestAccess::Edit(*player).currentHeroIdx = 3;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[3].hasHero = true;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[3].hero_weapon = 0;
+    PlayerInfoTestAccess::Edit(*player).playerAttackType = -1;
+    PlayerInfoTestAccess::Edit(*player).playerWeaponType = -1;
+    PlayerInfoTestAccess::Edit(*player).userEnergy = 4;
     lobby->LoadStage(20, 0);
     ASSERT_TRUE(lobby->noWeaponPanel);
     EXPECT_TRUE(lobby->noWeaponPanel->gameObject()->activeSelf());
@@ -290,18 +291,18 @@ TEST_F(LaunchTest, NoWeaponDetourReplaysTheChapterStartAndTakesTheWeaponBackWhen
     start->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
     // The replayed start stopped for energy, and the temporary weapon went back.
     EXPECT_TRUE(EnergyPanelOpened());
-    EXPECT_EQ(player->playerAttackType, -1);
+    EXPECT_EQ(player->Record().playerAttackType, -1);
     EXPECT_EQ(lobby->tempNoWeaponGameType, -1);
     EXPECT_TRUE(scripted->requests().empty());
 
     // With the energy there the replay sends the start with the hero's own weapon kind.
     const auto weapon = PlayerInfo::DefaultWeaponClass(3);
     ASSERT_TRUE(weapon);
-    PlayerInfoFields(*player).userEnergy = 20;
-    PlayerInfoFields(*player).playerAttackType = -1;
+    PlayerInfoTestAccess::Edit(*player).userEnergy = 20;
+    PlayerInfoTestAccess::Edit(*player).playerAttackType = -1;
     lobby->LoadStage(20, 0);
     lobby->StartGameNoWeapon();
-    EXPECT_EQ(player->playerAttackType, weapon->first);
+    EXPECT_EQ(player->Record().playerAttackType, weapon->first);
     Settle();
     EXPECT_EQ(scripted->CountTo("/User/Game_Start_Check"), 1);
 }

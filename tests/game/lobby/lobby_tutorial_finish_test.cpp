@@ -18,7 +18,7 @@ class LobbyTutorialFinishTest : public LobbyTest {
 protected:
     LobbyTutorialFinishTest() {
         BuildLobby();
-        PlayerInfoFields(*player).tutorial_index = 5;
+        PlayerInfoTestAccess::Edit(*player).tutorial_index = 5;
         tutorial = engine::GameObject::Create("Lobby Tutorial")->AddComponent<LobbyTutorialManager>();
         StepFrames(1);
     }
@@ -40,7 +40,7 @@ TEST_F(LobbyTutorialFinishTest, StepSixIsRecordedOnlyAfterTheBackendStoredIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PlayerInfoFields(*player).tutorial_index = 5;
+        PlayerInfoTestAccess::Edit(*player).tutorial_index = 5;
         popups->notice_panel->gameObject()->SetActive(false);
         scripted->SetReply(kSave, c.reply);
         const int32_t sent = scripted->CountTo(kSave);
@@ -49,17 +49,17 @@ TEST_F(LobbyTutorialFinishTest, StepSixIsRecordedOnlyAfterTheBackendStoredIt) {
         // The transport may ask again after a failed status; at least one save went out.
         ASSERT_GT(scripted->CountTo(kSave), sent);
         EXPECT_NE(scripted->RequestsTo(kSave).back().body.find(R"("tutorial_index":"6")"), std::string::npos);
-        EXPECT_EQ(player->tutorial_index, c.stepAfter);
+        EXPECT_EQ(player->Record().tutorial_index, c.stepAfter);
         EXPECT_EQ(NoticeShown(), c.notice ? Text("Lobby_ServerError_Detail") : std::string());
     }
 }
 
 TEST_F(LobbyTutorialFinishTest, AFinishOutsideStepFiveSavesNothing) {
     for (const int32_t step : {4, 6, 8}) {
-        PlayerInfoFields(*player).tutorial_index = step;
+        PlayerInfoTestAccess::Edit(*player).tutorial_index = step;
         tutorial->CanStartHeroDrawTutorial();
         Settle();
-        EXPECT_EQ(player->tutorial_index, step);
+        EXPECT_EQ(player->Record().tutorial_index, step);
     }
     EXPECT_EQ(scripted->CountTo(kSave), 0);
 }

@@ -167,8 +167,8 @@ TEST_F(LobbyTutorialTest, ANewPlayerWearsAWeaponAndStartsTheFirstStageWithStepsK
     Press("Equip");
     EXPECT_EQ(StoredStep(), 1);
     EXPECT_EQ(Record()["hero_weapon"][0], chosen);
-    EXPECT_EQ(PlayerInfo::instance->tutorial_index, 1);
-    EXPECT_EQ(PlayerInfo::instance->equippedItemInvenIdx[0], chosen);
+    EXPECT_EQ(PlayerInfo::instance->Record().tutorial_index, 1);
+    EXPECT_EQ(PlayerInfo::instance->Record().equippedItemInvenIdx[0], chosen);
     EXPECT_FALSE(inven->itemInfoPanel->gameObject()->activeSelf());
     EXPECT_TRUE(Shown("Home Tab"));
     EXPECT_FALSE(Shown("Item Slot 0"));
@@ -189,10 +189,10 @@ TEST_F(LobbyTutorialTest, ANewPlayerWearsAWeaponAndStartsTheFirstStageWithStepsK
               engine::InputInjector::ClickResult::Queued);
     ASSERT_TRUE(Await([&] {
         return engine::SceneManager::GetActiveScene().name() == "Stage" && StoredStep() == 2 &&
-               PlayerInfo::instance->tutorial_index == 2;
+               PlayerInfo::instance->Record().tutorial_index == 2;
     }));
-    EXPECT_EQ(PlayerInfo::instance->tutorial_index, 2);
-    EXPECT_EQ(PlayerInfo::instance->selectedChapterIdx, 0);
+    EXPECT_EQ(PlayerInfo::instance->Record().tutorial_index, 2);
+    EXPECT_EQ(PlayerInfo::instance->Record().selectedChapterIdx, 0);
 }
 
 TEST_F(LobbyTutorialTest, TheEquipCopyWithNoItemOrInventoryIndexZeroDoesNothing) {
@@ -204,7 +204,7 @@ TEST_F(LobbyTutorialTest, TheEquipCopyWithNoItemOrInventoryIndexZeroDoesNothing)
         EXPECT_TRUE(Idle()) << "no save is sent for " << none;
         StepFrames(10);
         EXPECT_EQ(StoredStep(), 0);
-        EXPECT_EQ(PlayerInfo::instance->tutorial_index, 0);
+        EXPECT_EQ(PlayerInfo::instance->Record().tutorial_index, 0);
         EXPECT_FALSE(Shown("Home Tab"));
     }
 }
@@ -230,7 +230,7 @@ TEST_P(LobbyTutorialResume, TheStoredStepDecidesWhatTheLobbyShows) {
     }
     // At step 5 the arrival closes the tutorial: step 6 is saved.
     EXPECT_TRUE(Await([&] { return StoredStep() == c.stepAfter && Idle(); }));
-    EXPECT_EQ(PlayerInfo::instance->tutorial_index, c.stepAfter);
+    EXPECT_EQ(PlayerInfo::instance->Record().tutorial_index, c.stepAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, LobbyTutorialResume,
@@ -268,10 +268,10 @@ TEST_F(LobbyTutorialTest, TheGoldBoxCopyStopsTheFollowAndTheBoxGivesTheArmor) {
 
     Press("Buy Box Panel/Buy Button");
     EXPECT_EQ(StoredStep(), 3);
-    EXPECT_EQ(PlayerInfo::instance->tutorial_index, 3);
+    EXPECT_EQ(PlayerInfo::instance->Record().tutorial_index, 3);
     EXPECT_FALSE(Shown("Buy Box Panel"));
-    ASSERT_EQ(PlayerInfo::instance->invenItems.count(4), 1u);
-    EXPECT_EQ(PlayerInfo::instance->invenItems.at(4).itemIdx, 7);
+    ASSERT_EQ(PlayerInfo::instance->Record().invenItems.count(4), 1u);
+    EXPECT_EQ(PlayerInfo::instance->Record().invenItems.at(4).itemIdx, 7);
     EXPECT_EQ(Record()["item_index"].back(), 7);
     // The box opens; once its reveal ends the exit copy lies over the result's exit.
     ASSERT_TRUE(Await([] { return Shown("Box Result Exit"); }, 3000));
@@ -301,24 +301,24 @@ TEST_P(LobbyTutorialArmor, TheArmorLeadsToItsLevelUpOrStraightToItsEquipThenTheE
     EXPECT_TRUE(LobbyManager::instance->inven->itemInfoPanel->gameObject()->activeSelf());
     EXPECT_EQ(Shown("Level Up"), c.levelUpShown);
     EXPECT_EQ(Shown("Equip Armor"), !c.levelUpShown);
-    EXPECT_EQ(PlayerInfo::instance->userScrollInfo[4], c.armorScrolls);
+    EXPECT_EQ(PlayerInfo::instance->Record().userScrollInfo[4], c.armorScrolls);
 
     if (c.levelUpShown) {
         Press("Level Up");
         EXPECT_EQ(StoredStep(), 4);
         EXPECT_EQ(Record()["item_level"].back(), 2);
-        EXPECT_EQ(PlayerInfo::instance->invenItems.at(4).itemLv, 2);
-        EXPECT_EQ(PlayerInfo::instance->userScrollInfo[4], 0);
+        EXPECT_EQ(PlayerInfo::instance->Record().invenItems.at(4).itemLv, 2);
+        EXPECT_EQ(PlayerInfo::instance->Record().userScrollInfo[4], 0);
         ASSERT_TRUE(Shown("Equip Armor"));
     }
     Press("Equip Armor");
     EXPECT_EQ(StoredStep(), 5);
     EXPECT_EQ(Record()["hero_armor"][0], 4);
-    EXPECT_EQ(PlayerInfo::instance->equippedItemInvenIdx[1], 4);
+    EXPECT_EQ(PlayerInfo::instance->Record().equippedItemInvenIdx[1], 4);
     EXPECT_TRUE(ExplainShown(12));
     Press("Exit Button");
     EXPECT_TRUE(Await([&] { return StoredStep() == 6 && Idle(); }));
-    EXPECT_EQ(PlayerInfo::instance->tutorial_index, 6);
+    EXPECT_EQ(PlayerInfo::instance->Record().tutorial_index, 6);
     EXPECT_FALSE(Active(kPanel));
 }
 

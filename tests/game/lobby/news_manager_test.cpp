@@ -25,7 +25,7 @@ protected:
         engine::Transform* ui = engine::GameObject::Create("UI")->transform();
         news->news_panel = content::scenes::MakePopup("News Panel", ui);
         news->once_check = engine::GameObject::Create("Check", ui);
-        PlayerInfoFields(*player).tutorial_index = 0;
+        PlayerInfoTestAccess::Edit(*player).tutorial_index = 0;
         StepFrames(1);
     }
     // The fake clock's UTC + 9 time, 2026-01-01 09:00, moved by `minutes`.
@@ -81,9 +81,9 @@ TEST_F(NewsTest, OnceCheckStoresTheChoiceAtOnce) {
 }
 
 TEST_F(NewsTest, ChapterClearVisitShowsNoNews) {
-    PlayerInfoFields(*player).tutorial_index = 6;
-    PlayerInfoFields(*player).chapter_clear = 40;
-    PlayerInfoFields(*player).isClearChapter = true;
+    PlayerInfoTestAccess::Edit(*player).tutorial_index = 6;
+    PlayerInfoTestAccess::Edit(*player).chapter_clear = 40;
+    PlayerInfoTestAccess::Edit(*player).isClearChapter = true;
     service->is_news_read = false;
     news->LobbyStart();
     EXPECT_EQ(news->panelOpenings, 0);

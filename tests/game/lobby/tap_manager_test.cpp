@@ -92,12 +92,12 @@ TEST_F(PagerTest, ArrivingOnTheTalentPageEarlyStartsItsClickTutorialOnce) {
     auto* tutorial = engine::GameObject::Create("Click Tutorial")->AddComponent<LobbyClickTutorialManager>();
     lobby->lobbyClickTutorialManager = tutorial;
     StepFrames(2);
-    PlayerInfoFields(*player).userLevel = 5;
+    PlayerInfoTestAccess::Edit(*player).userLevel = 5;
     tabs->MoveTap(-3);
     EXPECT_EQ(tutorial->startedTutorials, (std::vector<int32_t>{2}));
     engine::PlayerPrefs::SetInt("ClickTutorial2", 1);
     tabs->MoveTap(-3);
-    PlayerInfoFields(*player).userLevel = 6;
+    PlayerInfoTestAccess::Edit(*player).userLevel = 6;
     engine::PlayerPrefs::SetInt("ClickTutorial2", 0);
     tabs->MoveTap(-3);
     EXPECT_EQ(tutorial->startedTutorials.size(), 1u);
@@ -206,7 +206,7 @@ TEST_F(PagerTest, EquipmentTabRedDotFollowsItsCounts) {
     EXPECT_TRUE(tabs->RedHighlightShown(1));
     tabs->UpdateCanLevelUpMastery(true);
     EXPECT_TRUE(tabs->RedHighlightShown(3));
-    PlayerInfoFields(*player).goldKeyCount = 1;
+    PlayerInfoTestAccess::Edit(*player).goldKeyCount = 1;
     tabs->CanOnRedHighlight(0);
     EXPECT_TRUE(tabs->RedHighlightShown(0));
 }

@@ -28,13 +28,13 @@ TEST_F(TopBarTest, OpeningShowsEveryValueOfTheRecord) {
     for (const Case c :
          {Case{0, "0"}, Case{999, "999"}, Case{1234567, "1,234,567"}, Case{5000000000LL, "5,000,000,000"}}) {
         SCOPED_TRACE(c.gold);
-        PlayerInfoFields(*player).userGold = c.gold;
-        PlayerInfoFields(*player).userRuby = 12000;
-        PlayerInfoFields(*player).userLevel = 7;
-        PlayerInfoFields(*player).userExp = 250;
-        PlayerInfoFields(*player).userEnergy = 18;
-        PlayerInfoFields(*player).maxEnergy = 20;
-        PlayerInfoFields(*player).userDailyMissionExp = 40;
+        PlayerInfoTestAccess::Edit(*player).userGold = c.gold;
+        PlayerInfoTestAccess::Edit(*player).userRuby = 12000;
+        PlayerInfoTestAccess::Edit(*player).userLevel = 7;
+        PlayerInfoTestAccess::Edit(*player).userExp = 250;
+        PlayerInfoTestAccess::Edit(*player).userEnergy = 18;
+        PlayerInfoTestAccess::Edit(*player).maxEnergy = 20;
+        PlayerInfoTestAccess::Edit(*player).userDailyMissionExp = 40;
         bar->InitUI();
         EXPECT_EQ(bar->goldText, c.text);
         EXPECT_EQ(bar->rubyText, "12,000");
@@ -47,7 +47,7 @@ TEST_F(TopBarTest, OpeningShowsEveryValueOfTheRecord) {
 }
 
 TEST_F(TopBarTest, ExperienceCountUpRollsOverOnceAndStaysFullAtTheTop) {
-    PlayerInfoFields(*player).userLevel = 64;
+    PlayerInfoTestAccess::Edit(*player).userLevel = 64;
     bar->calcLevel = 64;
     bar->calcExp = 900;
     bar->UpdateCalcExpUI(300);
@@ -59,7 +59,7 @@ TEST_F(TopBarTest, ExperienceCountUpRollsOverOnceAndStaysFullAtTheTop) {
     EXPECT_EQ(bar->calcLevel, 65);
     EXPECT_FLOAT_EQ(bar->expFill, 1.0f);
 
-    PlayerInfoFields(*player).userLevel = 10;
+    PlayerInfoTestAccess::Edit(*player).userLevel = 10;
     bar->calcLevel = 10;
     bar->calcExp = 0;
     bar->UpdateCalcExpUI(2500);
@@ -70,10 +70,10 @@ TEST_F(TopBarTest, ExperienceCountUpRollsOverOnceAndStaysFullAtTheTop) {
 }
 
 TEST_F(TopBarTest, MaximumEnergyRaiseRebuildsThePostfix) {
-    PlayerInfoFields(*player).userEnergy = 7;
-    PlayerInfoFields(*player).maxEnergy = 20;
+    PlayerInfoTestAccess::Edit(*player).userEnergy = 7;
+    PlayerInfoTestAccess::Edit(*player).maxEnergy = 20;
     bar->UpdateMaxEnergy(5);
-    EXPECT_EQ(player->maxEnergy, 25);
+    EXPECT_EQ(player->Record().maxEnergy, 25);
     EXPECT_EQ(bar->energyText, "7 / 25");
     bar->calcEnergy = 7;
     bar->UpdateCalcEnergyUI(3);

@@ -295,8 +295,8 @@ protected:
         engine::GameObject* record = engine::GameObject::Create("PlayerInfo");
         engine::DontDestroyOnLoad(record);
         auto* player = record->AddComponent<PlayerInfo>();
-        PlayerInfoFields(*player).userNickname = "Me";
-        PlayerInfoFields(*player).pvp_point = 1200;
+        PlayerInfoTestAccess::Edit(*player).userNickname = "Me";
+        PlayerInfoTestAccess::Edit(*player).pvp_point = 1200;
         PvpVsInfo vs;
         vs.user_nickname = "Rival";
         vs.pvp_point = 1300;
@@ -304,8 +304,9 @@ protected:
         vs.hero_skin = std::vector<int32_t>{0, 0};
         vs.hero_chroma = std::vector<int32_t>{0, 0};
         vs.hero_combat = std::vector<int32_t>{0, 0};
-        PlayerInfoFields(*player).pvp_vs_info = vs;
-        for (int32_t hero = 0; hero < 22; ++hero) PlayerInfoFields(*player).userHeroInfo[hero].heroIdx = hero;
+        PlayerInfoTestAccess::Edit(*player).pvp_vs_info = vs;
+        for (int32_t hero = 0; hero < 22; ++hero)
+            PlayerInfoTestAccess::Edit(*player).userHeroInfo[hero].heroIdx = hero;
         engine::SceneManager::LoadScene("PVP_Stage");
         StepFrames(2);
         manager = PvpGameManager::Current();

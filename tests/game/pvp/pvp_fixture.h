@@ -31,8 +31,8 @@ protected:
         PvpHeroRegistry::Clear();
         data = DataManager::Create();
         player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        PlayerInfoFields(*player).userNickname = "Me";
-        PlayerInfoFields(*player).pvp_point = 3000;
+        PlayerInfoTestAccess::Edit(*player).userNickname = "Me";
+        PlayerInfoTestAccess::Edit(*player).pvp_point = 3000;
         PvpVsInfo vs;
         vs.user_nickname = "Rival";
         vs.pvp_point = 1450;
@@ -41,7 +41,7 @@ protected:
         vs.hero_skin = std::vector<int32_t>{0, 0};
         vs.hero_chroma = std::vector<int32_t>{0, 0};
         vs.hero_combat = std::vector<int32_t>{100, 200};
-        PlayerInfoFields(*player).pvp_vs_info = vs;
+        PlayerInfoTestAccess::Edit(*player).pvp_vs_info = vs;
     }
 
     void BuildBattle() {

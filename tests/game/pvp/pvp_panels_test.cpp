@@ -78,16 +78,16 @@ TEST_F(PvpPanelsTest, ThePauseRosterIsBuiltAtTheFirstOpeningOnly) {
     engine::GameObject* object = engine::GameObject::Create("Pause");
     auto* pause = object->AddComponent<PvpPausePanel>();
     pause->slotTemplate = engine::Resources::LoadPrefab("PVP_UI/PauseHeroSlot");
-    PlayerInfoFields(*player).userHeroInfo[7].hero_combat = 900;
-    PlayerInfoFields(*player).userHeroInfo[2].hero_combat = 900;
-    PlayerInfoFields(*player).userHeroInfo[4].hero_combat = 1200;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[7].hero_combat = 900;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[2].hero_combat = 900;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[4].hero_combat = 1200;
     pause->OpenPanel();
     ASSERT_EQ(pause->rosterSlots.size(), 22u);
     // By combat power, then grade (hero 7 is of grade 4, hero 2 of grade 3); then grade 6 heroes at 0.
     const int32_t order[] = {4, 7, 2, 14};
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(pause->rosterSlots[i]->heroIdx, order[i]) << i;
     EXPECT_EQ(pause->rosterSlots[3]->heroCpText->text, "0");
-    PlayerInfoFields(*player).userHeroInfo[0].hero_combat = 5000;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].hero_combat = 5000;
     pause->OffPanel();
     pause->OpenPanel();
     EXPECT_EQ(pause->rosterSlots.size(), 22u);

@@ -72,7 +72,7 @@ TEST_F(PvpPlayerAITest, TheSecondCatchUpOnlyAgainstPlayersRatedSixteenHundredOrM
         bool rises;
     } cases[] = {{1599, false}, {1600, true}};
     for (const auto& c : cases) {
-        PlayerInfoFields(*player).pvp_point = c.rating;
+        PlayerInfoTestAccess::Edit(*player).pvp_point = c.rating;
         other->myLevel = 1;
         mine->myLevel = 2;
         for (const int32_t h : {0, 1, 2}) {

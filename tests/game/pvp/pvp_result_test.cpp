@@ -30,15 +30,15 @@ protected:
         engine::GameObject::Create("HTTPClient")->AddComponent<HTTPClient>();
         ServerFunction* server = ServerFunction::CreateDefault();
         server->hostInfo.HOST = "https://game.test";
-        PlayerInfoFields(*player).userID = 77;
-        PlayerInfoFields(*player).pvp_point = 1200;
-        PlayerInfoFields(*player).pvp_vs_info->user_index = 555;
+        PlayerInfoTestAccess::Edit(*player).userID = 77;
+        PlayerInfoTestAccess::Edit(*player).pvp_point = 1200;
+        PlayerInfoTestAccess::Edit(*player).pvp_vs_info->user_index = 555;
         // Owned heroes count towards the player's combat power; a record not owned does not.
-        PlayerInfoFields(*player).userHeroInfo[0].hasHero = true;
-        PlayerInfoFields(*player).userHeroInfo[0].hero_combat = 1000;
-        PlayerInfoFields(*player).userHeroInfo[1].hero_combat = 500;
-        PlayerInfoFields(*player).userHeroInfo[2].hasHero = true;
-        PlayerInfoFields(*player).userHeroInfo[2].hero_combat = 2000;
+        PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].hasHero = true;
+        PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].hero_combat = 1000;
+        PlayerInfoTestAccess::Edit(*player).userHeroInfo[1].hero_combat = 500;
+        PlayerInfoTestAccess::Edit(*player).userHeroInfo[2].hasHero = true;
+        PlayerInfoTestAccess::Edit(*player).userHeroInfo[2].hero_combat = 2000;
         BuildBattle();
         manager->gameResultExitButton = engine::GameObject::Create("Exit")->AddComponent<engine::Button>();
         manager->gameResultExitButton->interactable = false;
@@ -70,7 +70,7 @@ TEST_F(PvpResultTest, TheResultGoesOutInKeyOrderWithAnUnsetResultAsALoss) {
     ASSERT_EQ(Sent(), 1u);
     EXPECT_EQ(scripted->RequestsTo(kResultPath)[0].body, kResultBody);
     EXPECT_EQ(manager->gameType, 0);
-    EXPECT_EQ(player->pvp_point, 1190);
+    EXPECT_EQ(player->Record().pvp_point, 1190);
     EXPECT_TRUE(CanLeave());
     EXPECT_FALSE(RetryOffered());
 }
@@ -108,7 +108,7 @@ TEST_F(PvpResultTest, AResultNotTakenOffersTheRetryWhichSendsTheSameResult) {
         EXPECT_TRUE(RetryOffered());
         EXPECT_TRUE(manager->recheckConnectButton->interactable);
         EXPECT_EQ(CanLeave(), c.canLeave);
-        EXPECT_EQ(player->pvp_point, 1200);
+        EXPECT_EQ(player->Record().pvp_point, 1200);
         // The retry: the same result, once more; taken this time.
         scripted->SetReply(kResultPath, engine::ScriptedReply::Ok(R"({"msg":"OK","my_point":1190})"));
         manager->RetryConnect();
@@ -117,8 +117,8 @@ TEST_F(PvpResultTest, AResultNotTakenOffersTheRetryWhichSendsTheSameResult) {
         ASSERT_EQ(Sent(), c.busy ? 1u : 2u);
         EXPECT_EQ(scripted->RequestsTo(kResultPath).back().body, kResultBody);
         EXPECT_TRUE(CanLeave());
-        EXPECT_EQ(player->pvp_point, 1190);
-        PlayerInfoFields(*player).pvp_point = 1200;
+        EXPECT_EQ(player->Record().pvp_point, 1190);
+        PlayerInfoTestAccess::Edit(*player).pvp_point = 1200;
     }
 }
 
@@ -140,10 +140,10 @@ TEST_F(PvpResultTest, AFailedConnectionCheckSendsNothingUntilARetrySucceeds) {
 TEST_F(PvpResultTest, LeavingARunningBattleCostsTenPointsAboveFiveHundred) {
     const struct { int32_t before, after; } cases[] = {{505, 495}, {501, 491}, {500, 500}, {120, 120}};
     for (const auto& c : cases) {
-        PlayerInfoFields(*player).pvp_point = c.before;
+        PlayerInfoTestAccess::Edit(*player).pvp_point = c.before;
         engine::Time::SetTimeScale(0.0f);
         manager->ExitPvpStage();
-        EXPECT_EQ(player->pvp_point, c.after) << c.before;
+        EXPECT_EQ(player->Record().pvp_point, c.after) << c.before;
         EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     }
     EXPECT_EQ(Sent(), 0u);

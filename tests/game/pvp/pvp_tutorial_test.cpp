@@ -56,10 +56,10 @@ protected:
         engine::GameObject* record = engine::GameObject::Create("PlayerInfo");
         engine::DontDestroyOnLoad(record);
         player = record->AddComponent<PlayerInfo>();
-        PlayerInfoFields(*player).userID = 77;
-        PlayerInfoFields(*player).userNickname = "Me";
-        PlayerInfoFields(*player).pvp_point = 1000;
-        PlayerInfoFields(*player).tutorial_index = 8;
+        PlayerInfoTestAccess::Edit(*player).userID = 77;
+        PlayerInfoTestAccess::Edit(*player).userNickname = "Me";
+        PlayerInfoTestAccess::Edit(*player).pvp_point = 1000;
+        PlayerInfoTestAccess::Edit(*player).tutorial_index = 8;
         // The opponent mirrors the player's roster (heroes numbered from 1 as the backend numbers them).
         PvpVsInfo vs;
         vs.user_index = -1;
@@ -69,8 +69,9 @@ protected:
         vs.hero_skin = std::vector<int32_t>{0, 0};
         vs.hero_chroma = std::vector<int32_t>{0, 0};
         vs.hero_combat = std::vector<int32_t>{0, 0};
-        PlayerInfoFields(*player).pvp_vs_info = vs;
-        for (int32_t hero = 0; hero < 22; ++hero) PlayerInfoFields(*player).userHeroInfo[hero].heroIdx = hero;
+        PlayerInfoTestAccess::Edit(*player).pvp_vs_info = vs;
+        for (int32_t hero = 0; hero < 22; ++hero)
+            PlayerInfoTestAccess::Edit(*player).userHeroInfo[hero].heroIdx = hero;
         engine::SceneManager::LoadScene("PVP_Stage_Tutorial");
         StepFrames(2);
         manager = dynamic_cast<PvpTutorialGameManager*>(PvpGameManager::Current());
@@ -364,7 +365,7 @@ TEST_F(PvpTutorialTest, TheLastNextEndsInADrawAndTheSaveStoresStepNine) {
     EXPECT_NE(saves[0].body.find(R"("user_index":"77")"), std::string::npos) << saves[0].body;
     EXPECT_NE(saves[0].body.find(R"("tutorial_index":"9")"), std::string::npos) << saves[0].body;
     EXPECT_NE(saves[0].body.find(R"("tutorial_param":"0")"), std::string::npos) << saves[0].body;
-    EXPECT_EQ(player->tutorial_index, 9);
+    EXPECT_EQ(player->Record().tutorial_index, 9);
     EXPECT_TRUE(CanLeave());
     EXPECT_FALSE(RetryOffered());
     EXPECT_TRUE(scripted->RequestsTo(kResultPath).empty()) << "the tutorial sends no PvP result";
@@ -391,7 +392,7 @@ TEST_F(PvpTutorialTest, ASaveOrCheckNotAnsweredOkOffersTheRetryWhichSavesAgain) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         scripted->ClearLog();
-        PlayerInfoFields(*player).tutorial_index = 8;
+        PlayerInfoTestAccess::Edit(*player).tutorial_index = 8;
         manager->gameResultExitButton->interactable = false;
         scripted->SetReply(kConnectPath, Code(c.connect));
         scripted->SetReply(kSavePath, c.save);
@@ -407,7 +408,7 @@ TEST_F(PvpTutorialTest, ASaveOrCheckNotAnsweredOkOffersTheRetryWhichSavesAgain) 
         EXPECT_TRUE(RetryOffered());
         EXPECT_TRUE(manager->recheckConnectButton->interactable);
         EXPECT_FALSE(CanLeave());
-        EXPECT_EQ(player->tutorial_index, 8);
+        EXPECT_EQ(player->Record().tutorial_index, 8);
         // The retry, through the reconnect panel's own button: checked again and saved this time.
         scripted->SetReply(kConnectPath, Code("OK"));
         scripted->SetReply(kSavePath, engine::ScriptedReply::Ok("\"OK\""));
@@ -417,7 +418,7 @@ TEST_F(PvpTutorialTest, ASaveOrCheckNotAnsweredOkOffersTheRetryWhichSavesAgain) 
         StepFrames(8);
         EXPECT_EQ(scripted->RequestsTo(kSavePath).size(), saves + 1);
         EXPECT_TRUE(CanLeave());
-        EXPECT_EQ(player->tutorial_index, 9);
+        EXPECT_EQ(player->Record().tutorial_index, 9);
         EXPECT_TRUE(scripted->RequestsTo(kResultPath).empty());
     }
 }
@@ -439,7 +440,7 @@ TEST_F(PvpTutorialTest, ASaveTheTransportDropsOffersTheRetryAfterTheLimit) {
     StepFrames(8);
     EXPECT_EQ(scripted->RequestsTo(kSavePath).size(), 1u);
     EXPECT_TRUE(CanLeave());
-    EXPECT_EQ(player->tutorial_index, 9);
+    EXPECT_EQ(player->Record().tutorial_index, 9);
     // The answered save's watch offers nothing more.
     StepSeconds(PvpGameManager::kResultReplyLimit + 0.5f);
     EXPECT_FALSE(RetryOffered());

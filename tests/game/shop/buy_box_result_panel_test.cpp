@@ -160,7 +160,7 @@ TEST_F(HeroRevealTest, ASingleSummonShowsItsCloseControlOnceTheCardIsTurned) {
     EXPECT_TRUE(Panel()->close_btn->activeSelf());
     EXPECT_TRUE(popups->close);
     // A duplicate does not count as a new hero.
-    EXPECT_EQ(player->userAchieveInfo[7], 0);
+    EXPECT_EQ(player->Record().userAchieveInfo[7], 0);
 }
 
 TEST_F(HeroRevealTest, ATenSummonWhoseDealStepNeverComesDealsAndOffersTheCloseAfterTheLimit) {
@@ -174,7 +174,7 @@ TEST_F(HeroRevealTest, ATenSummonWhoseDealStepNeverComesDealsAndOffersTheCloseAf
     ASSERT_TRUE(Panel()->myAnimator);
     Panel()->myAnimator->Play("Idle", -1, 0.0f);
     EXPECT_EQ(Panel()->hero_cnt, 1);
-    EXPECT_EQ(player->userAchieveInfo[7], 1);
+    EXPECT_EQ(player->Record().userAchieveInfo[7], 1);
     EXPECT_FALSE(popups->close);
     StepSeconds(Box_Hero_Result_Panel::kRevealLimitSeconds + 0.5f);
     EXPECT_TRUE(popups->close);

@@ -33,13 +33,13 @@ TEST_F(DiamondShopTest, EachOfferIsRefusedLocallyOneDiamondShortOfItsPrice) {
     const Case cases[] = {{1, 50}, {2, 50}, {3, 50}, {4, 30}, {5, 30}, {6, 10}, {7, 30}, {8, 30}};
     for (const Case& c : cases) {
         dia->Buy_Check(c.offer);
-        PlayerInfoFields(*player).userDiamond = c.price - 1;
+        PlayerInfoTestAccess::Edit(*player).userDiamond = c.price - 1;
         const int32_t sent = scripted->CountTo(kPath);
         dia->Buy_Server();
         Settle();
         EXPECT_EQ(scripted->CountTo(kPath), sent) << c.offer;
         EXPECT_EQ(NoticeShown(), Text("Lobby_Dia_Lack_Detail")) << c.offer;
-        PlayerInfoFields(*player).userDiamond = c.price;
+        PlayerInfoTestAccess::Edit(*player).userDiamond = c.price;
         dia->Buy_Server();
         Settle();
         EXPECT_EQ(scripted->CountTo(kPath), sent + 1) << c.offer;
@@ -71,14 +71,14 @@ TEST_F(DiamondShopTest, TheConfirmationNamesTheGoods) {
 TEST_F(DiamondShopTest, AConfirmedPurchaseShowsTheGoodsAndTheNewCount) {
     ASSERT_NE(dia, nullptr);
     scripted->SetReply(kPath, ScriptedReply::Ok("\"OK\""));
-    PlayerInfoFields(*player).userDiamond = 45;
+    PlayerInfoTestAccess::Edit(*player).userDiamond = 45;
     dia->Open_Shop();
     EXPECT_EQ(dia->my_diamond->text, "45");
     dia->Buy_Check(7);
     dia->Buy_Server();
     Settle();
-    EXPECT_EQ(player->userDiamond, 15);
-    for (int32_t kind = 1; kind <= 4; ++kind) EXPECT_EQ(player->userScrollInfo[kind], 100) << kind;
+    EXPECT_EQ(player->Record().userDiamond, 15);
+    for (int32_t kind = 1; kind <= 4; ++kind) EXPECT_EQ(player->Record().userScrollInfo[kind], 100) << kind;
     EXPECT_EQ(dia->my_diamond->text, "15");
     EXPECT_TRUE(reward->notice_reward_panel->gameObject()->activeSelf());
     EXPECT_TRUE(reward->reward_obj_5->activeSelf());
@@ -87,8 +87,8 @@ TEST_F(DiamondShopTest, AConfirmedPurchaseShowsTheGoodsAndTheNewCount) {
     dia->Buy_Check(6);
     dia->Buy_Server();
     Settle();
-    EXPECT_EQ(player->userDiamond, 15);
-    EXPECT_EQ(player->userScrollInfo[0], 0);
+    EXPECT_EQ(player->Record().userDiamond, 15);
+    EXPECT_EQ(player->Record().userScrollInfo[0], 0);
     EXPECT_EQ(NoticeShown(), Text("Lobby_ServerError_Detail"));
 }
 

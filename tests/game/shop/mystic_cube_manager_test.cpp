@@ -44,7 +44,7 @@ protected:
         service->mystic_cube_season = kSeason;
         service->is_mystic_cube_limited = true;
         service->mystic_cube_end_date = ServerFunctionAccount::ServerNow().AddDays(3).AddHours(5);
-        PlayerInfoFields(*player).my_skin.assign(31, false);
+        PlayerInfoTestAccess::Edit(*player).my_skin.assign(31, false);
         PityOnServer(R"({"msg":"OK","byte_parameter":12})");
         BuildLobby();
     }
@@ -96,7 +96,7 @@ TEST_F(MysticCubeTest, PityCountsShowTheirBarAndTheClaimOpensFromTwoHundred) {
         {200, "200 / 200", 760.0f, false, true}, {250, "200 / 200", 760.0f, false, true},
     };
     for (const Case& c : cases) {
-        PlayerInfoFields(*player).userMysticCube_pity = c.pity;
+        PlayerInfoTestAccess::Edit(*player).userMysticCube_pity = c.pity;
         cube->Set_Pity(true);
         EXPECT_EQ(cube->pity_count->text, c.text) << c.pity;
         EXPECT_NEAR(cube->pity_bar->sizeDelta().x, c.width, 0.01f) << c.pity;
@@ -150,7 +150,7 @@ TEST_F(MysticCubeTest, TheSeasonBrowserShowsTheButtonsSkinsAndPityOfTheViewedSea
 }
 
 TEST_F(MysticCubeTest, OpeningInAnEarlierSeasonDrawsFromItWithoutRaisingThePity) {
-    PlayerInfoFields(*player).userMysticCube = 3;
+    PlayerInfoTestAccess::Edit(*player).userMysticCube = 3;
     scripted->SetReply(kOpen, ScriptedReply::Ok(OnePrize(1, 150000, 0)));
     Mystic_Cube_Manager* cube = Open();
     ASSERT_NE(cube, nullptr);
@@ -159,17 +159,17 @@ TEST_F(MysticCubeTest, OpeningInAnEarlierSeasonDrawsFromItWithoutRaisingThePity)
     OpenOne(*cube);
     ASSERT_EQ(scripted->CountTo(kOpen), 1);
     EXPECT_TRUE(ForSeason(scripted->RequestsTo(kOpen).back().body, 2));
-    EXPECT_EQ(player->userMysticCube, 2);
-    EXPECT_EQ(player->userGold, 150000);
-    EXPECT_EQ(player->userMysticCube_pity, 12);
+    EXPECT_EQ(player->Record().userMysticCube, 2);
+    EXPECT_EQ(player->Record().userGold, 150000);
+    EXPECT_EQ(player->Record().userMysticCube_pity, 12);
     EXPECT_EQ(cube->my_cube_text->text, "2");
     // The same opening in the running season counts one more towards the pity.
     cube->Next_Season();
     Settle();
     OpenOne(*cube);
-    EXPECT_EQ(player->userMysticCube_pity, 13);
+    EXPECT_EQ(player->Record().userMysticCube_pity, 13);
     EXPECT_EQ(cube->pity_count->text, "13 / 200");
-    EXPECT_EQ(player->userGold, 300000);
+    EXPECT_EQ(player->Record().userGold, 300000);
 }
 
 TEST_F(MysticCubeTest, ASkinAlreadyOwnedDoesNotAddItsBonusAgain) {
@@ -182,12 +182,12 @@ TEST_F(MysticCubeTest, ASkinAlreadyOwnedDoesNotAddItsBonusAgain) {
         return bonus->isPercent ? slot->statusPartnerP : slot->statusPartner;
     };
     const int32_t before = part();
-    PlayerInfoFields(*player).userMysticCube = 5;
+    PlayerInfoTestAccess::Edit(*player).userMysticCube = 5;
     scripted->SetReply(kOpen, ScriptedReply::Ok(OnePrize(99, kSkins[0] + 1, 0)));
     Mystic_Cube_Manager* cube = Open();
     ASSERT_NE(cube, nullptr);
     OpenOne(*cube);
-    EXPECT_TRUE(player->my_skin[kSkins[0]]);
+    EXPECT_TRUE(player->Record().my_skin[kSkins[0]]);
     EXPECT_EQ(part(), before + bonus->value);
     EXPECT_TRUE(Shown(cube->limited_slot_checks[0]));
     EXPECT_FALSE(Shown(cube->limited_slot_shining[0]));
@@ -195,11 +195,11 @@ TEST_F(MysticCubeTest, ASkinAlreadyOwnedDoesNotAddItsBonusAgain) {
     cube->result_manager->Close_result();
     OpenOne(*cube);
     EXPECT_EQ(part(), before + bonus->value);
-    EXPECT_EQ(player->userMysticCube, 3);
+    EXPECT_EQ(player->Record().userMysticCube, 3);
 }
 
 TEST_F(MysticCubeTest, TenCubesHoldingTwoLimitedSkinsGrantBothAndCountTenPity) {
-    PlayerInfoFields(*player).userMysticCube = 12;
+    PlayerInfoTestAccess::Edit(*player).userMysticCube = 12;
     scripted->SetReply(
         kOpen10,
         ScriptedReply::Ok(R"({"msg":"OK","reward_type":[99,9,9,2,99,11,3,4,1,10],)"
@@ -211,18 +211,18 @@ TEST_F(MysticCubeTest, TenCubesHoldingTwoLimitedSkinsGrantBothAndCountTenPity) {
     cube->Open_Buy_Check(false);
     cube->Open_Mystic_Cube_Server();
     Settle();
-    EXPECT_TRUE(player->my_skin[13]);
-    EXPECT_TRUE(player->my_skin[15]);
-    EXPECT_FALSE(player->my_skin[14]);
-    EXPECT_EQ(player->userMysticCube, 2);
-    EXPECT_EQ(player->goldKeyCount, 3);
-    EXPECT_EQ(player->rubyKeyCount, 1);
-    EXPECT_EQ(player->summonCard, 1);
-    EXPECT_EQ(player->userRuby, 300);
-    EXPECT_EQ(player->userGold, 5000);
-    EXPECT_EQ(player->userScrollInfo[3], 30);
-    EXPECT_EQ(player->userScrollInfo[12], 2);
-    EXPECT_EQ(player->userMysticCube_pity, 22);
+    EXPECT_TRUE(player->Record().my_skin[13]);
+    EXPECT_TRUE(player->Record().my_skin[15]);
+    EXPECT_FALSE(player->Record().my_skin[14]);
+    EXPECT_EQ(player->Record().userMysticCube, 2);
+    EXPECT_EQ(player->Record().goldKeyCount, 3);
+    EXPECT_EQ(player->Record().rubyKeyCount, 1);
+    EXPECT_EQ(player->Record().summonCard, 1);
+    EXPECT_EQ(player->Record().userRuby, 300);
+    EXPECT_EQ(player->Record().userGold, 5000);
+    EXPECT_EQ(player->Record().userScrollInfo[3], 30);
+    EXPECT_EQ(player->Record().userScrollInfo[12], 2);
+    EXPECT_EQ(player->Record().userMysticCube_pity, 22);
     EXPECT_TRUE(cube->is_pity);
     EXPECT_EQ(cube->result_manager->results[0]->reward_name->text,
               data->heroSkinInfo.at(13).skinName + " " +
@@ -232,7 +232,7 @@ TEST_F(MysticCubeTest, TenCubesHoldingTwoLimitedSkinsGrantBothAndCountTenPity) {
 }
 
 TEST_F(MysticCubeTest, ShortOfCubesOpensThePurchaseInsteadOfARequest) {
-    PlayerInfoFields(*player).userMysticCube = 9;
+    PlayerInfoTestAccess::Edit(*player).userMysticCube = 9;
     Mystic_Cube_Manager* cube = Open();
     ASSERT_NE(cube, nullptr);
     cube->Open_Buy_Check(false);
@@ -241,11 +241,11 @@ TEST_F(MysticCubeTest, ShortOfCubesOpensThePurchaseInsteadOfARequest) {
     EXPECT_EQ(scripted->CountTo(kOpen10), 0);
     EXPECT_TRUE(cube->buy_cube_panel->gameObject()->activeSelf());
     EXPECT_EQ(NoticeShown(), Text("Event_MysticCube_NO"));
-    EXPECT_EQ(player->userMysticCube, 9);
+    EXPECT_EQ(player->Record().userMysticCube, 9);
 }
 
 TEST_F(MysticCubeTest, ARefusedOrFailedOpeningChangesNothing) {
-    PlayerInfoFields(*player).userMysticCube = 4;
+    PlayerInfoTestAccess::Edit(*player).userMysticCube = 4;
     Mystic_Cube_Manager* cube = Open();
     ASSERT_NE(cube, nullptr);
     struct Case {
@@ -260,13 +260,13 @@ TEST_F(MysticCubeTest, ARefusedOrFailedOpeningChangesNothing) {
         popups->notice_panel->gameObject()->SetActive(false);
         OpenOne(*cube);
         EXPECT_EQ(NoticeShown(), Text(c.notice)) << c.reply;
-        EXPECT_EQ(player->userMysticCube, 4);
-        EXPECT_EQ(player->userMysticCube_pity, 12);
+        EXPECT_EQ(player->Record().userMysticCube, 4);
+        EXPECT_EQ(player->Record().userMysticCube_pity, 12);
     }
 }
 
 TEST_F(MysticCubeTest, ThePityClaimGrantsTheSkinAndStartsTheCountAgain) {
-    PlayerInfoFields(*player).userMysticCube_pity = 0;
+    PlayerInfoTestAccess::Edit(*player).userMysticCube_pity = 0;
     PityOnServer(R"({"msg":"OK","byte_parameter":200})");
     scripted->SetReply(kPity, ScriptedReply::Ok(R"({"msg":"OK","byte_parameter":15})"));
     Mystic_Cube_Manager* cube = Open();
@@ -274,8 +274,8 @@ TEST_F(MysticCubeTest, ThePityClaimGrantsTheSkinAndStartsTheCountAgain) {
     EXPECT_TRUE(cube->pity_btn->interactable);
     cube->Click_Pity();
     Settle();
-    EXPECT_TRUE(player->my_skin[14]);
-    EXPECT_EQ(player->userMysticCube_pity, 0);
+    EXPECT_TRUE(player->Record().my_skin[14]);
+    EXPECT_EQ(player->Record().userMysticCube_pity, 0);
     EXPECT_EQ(cube->pity_count->text, "0 / 200");
     EXPECT_TRUE(cube->result_manager->panel->gameObject()->activeSelf());
     EXPECT_TRUE(cube->result_manager->result_once->limited_obj->activeSelf());
@@ -283,7 +283,7 @@ TEST_F(MysticCubeTest, ThePityClaimGrantsTheSkinAndStartsTheCountAgain) {
 }
 
 TEST_F(MysticCubeTest, OwningTheThreeSkinsOffersTheNameTagOnce) {
-    for (const int32_t k : kSkins) PlayerInfoFields(*player).my_skin[k] = true;
+    for (const int32_t k : kSkins) PlayerInfoTestAccess::Edit(*player).my_skin[k] = true;
     scripted->SetReply(kNametag, ScriptedReply::Ok("\"OK\""));
     Mystic_Cube_Manager* cube = Open();
     ASSERT_NE(cube, nullptr);
@@ -293,7 +293,7 @@ TEST_F(MysticCubeTest, OwningTheThreeSkinsOffersTheNameTagOnce) {
     EXPECT_TRUE(Shown(cube->nametag_get_btn));
     cube->Get_NameTag();
     Settle();
-    EXPECT_TRUE(PlayerInfoFields(*player).my_nametag[15]);
+    EXPECT_TRUE(PlayerInfoTestAccess::Edit(*player).my_nametag[15]);
     EXPECT_FALSE(Shown(cube->nametag_get_btn));
     EXPECT_TRUE(Shown(cube->nametag_check));
     EXPECT_TRUE(lobby->notice_reward_nametag->notice_nametag_panel->gameObject()->activeSelf());
@@ -306,26 +306,26 @@ TEST_F(MysticCubeTest, CubesCostTenDiamondsCheckedBeforeTheRequest) {
     scripted->SetReply(kBuy, ScriptedReply::Ok("\"OK\""));
     Mystic_Cube_Manager* cube = Open();
     ASSERT_NE(cube, nullptr);
-    PlayerInfoFields(*player).userDiamond = 9;
+    PlayerInfoTestAccess::Edit(*player).userDiamond = 9;
     cube->Buy_Mystic_Cube_Dia();
     Settle();
     EXPECT_EQ(scripted->CountTo(kBuy), 0);
     EXPECT_EQ(NoticeShown(), Text("Lobby_Dia_Lack_Detail"));
-    PlayerInfoFields(*player).userDiamond = 10;
+    PlayerInfoTestAccess::Edit(*player).userDiamond = 10;
     cube->Buy_Mystic_Cube_Dia();
     Settle();
     EXPECT_EQ(scripted->CountTo(kBuy), 1);
-    EXPECT_EQ(player->userDiamond, 0);
-    EXPECT_EQ(player->userMysticCube, 1);
+    EXPECT_EQ(player->Record().userDiamond, 0);
+    EXPECT_EQ(player->Record().userMysticCube, 1);
     EXPECT_EQ(cube->my_dia_text->text, "0");
     EXPECT_TRUE(reward->notice_reward_panel->gameObject()->activeSelf());
     // "NEED" from the backend is the same lack.
-    PlayerInfoFields(*player).userDiamond = 10;
+    PlayerInfoTestAccess::Edit(*player).userDiamond = 10;
     scripted->SetReply(kBuy, ScriptedReply::Ok("\"NEED\""));
     cube->Buy_Mystic_Cube_Dia();
     Settle();
-    EXPECT_EQ(player->userMysticCube, 1);
-    EXPECT_EQ(player->userDiamond, 10);
+    EXPECT_EQ(player->Record().userMysticCube, 1);
+    EXPECT_EQ(player->Record().userDiamond, 10);
 }
 
 // The skin screen's way to a limited skin opens the cube screen on the season that offered the skin (its

@@ -30,9 +30,9 @@ protected:
     }
     // Mission m's row with its progress and claimed steps (bits of steps 0 to 4).
     void Mission(int32_t m, int32_t progress, int32_t claimedSteps) {
-        PlayerInfoFields(*player).mystic_mission[static_cast<size_t>(m)] = progress;
+        PlayerInfoTestAccess::Edit(*player).mystic_mission[static_cast<size_t>(m)] = progress;
         for (int32_t s = 0; s < 5; ++s)
-            PlayerInfoFields(*player).mystic_reward_bit[static_cast<size_t>(5 * m + s)] =
+            PlayerInfoTestAccess::Edit(*player).mystic_reward_bit[static_cast<size_t>(5 * m + s)] =
                 ((claimedSteps >> s) & 1) != 0;
     }
     Mystic_Cube_Mission_Slot& Row(int32_t m) { return *board->mission_slots[static_cast<size_t>(m)]; }
@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(CubeMissionTest, EachRowShowsItsFirstUnclaimedStep) {
-    PlayerInfoFields(*player).mystic_reward_bit.assign(31, false);
+    PlayerInfoTestAccess::Edit(*player).mystic_reward_bit.assign(31, false);
     struct Case {
         int32_t progress, claimed;
         const char* count;
@@ -95,13 +95,13 @@ TEST_F(CubeMissionTest, AClaimAddsACubeAndMarksItsStepOnlyWhenTheBackendConfirms
     Row(0).Touch_Achieve_Button();
     Settle();
     EXPECT_EQ(NoticeShown(), Text("Lobby_Daily_ClearError_Detail"));
-    EXPECT_EQ(player->userMysticCube, 0);
-    EXPECT_FALSE(player->mystic_reward_bit[1]);
+    EXPECT_EQ(player->Record().userMysticCube, 0);
+    EXPECT_FALSE(player->Record().mystic_reward_bit[1]);
     scripted->SetReply(kReward, ScriptedReply::Ok("\"OK\""));
     Row(0).Touch_Achieve_Button();
     Settle();
-    EXPECT_EQ(player->userMysticCube, 1);
-    EXPECT_TRUE(player->mystic_reward_bit[1]);
+    EXPECT_EQ(player->Record().userMysticCube, 1);
+    EXPECT_TRUE(player->Record().mystic_reward_bit[1]);
     EXPECT_TRUE(reward->notice_reward_panel->gameObject()->activeSelf());
     // The next step (target 5) is not reached: the row has nothing to claim and the load is not repeated.
     EXPECT_FALSE(Row(0).achieveButton->activeSelf());
@@ -124,7 +124,7 @@ TEST_F(CubeMissionTest, AClaimLeavesEveryRowInItsPlace) {
     scripted->SetReply(kReward, ScriptedReply::Ok("\"OK\""));
     Row(1).Touch_Achieve_Button();
     Settle();
-    ASSERT_TRUE(player->mystic_reward_bit[5]);
+    ASSERT_TRUE(player->Record().mystic_reward_bit[5]);
     ASSERT_FALSE(Row(1).achieveButton->activeSelf()) << "mission 1 has nothing more to claim";
     for (int32_t m = 0; m < Mystic_Cube_Mission_Manager::kMissions; ++m)
         EXPECT_EQ(Position(m), before[static_cast<size_t>(m)]) << m;

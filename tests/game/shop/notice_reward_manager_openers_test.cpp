@@ -19,7 +19,7 @@ protected:
     RewardOpenersTest() {
         content::scenes::RegisterSceneAssets();
         BuildLobby();
-        PlayerInfoFields(*player).my_skin.assign(31, false);
+        PlayerInfoTestAccess::Edit(*player).my_skin.assign(31, false);
     }
     std::shared_ptr<engine::Sprite> Atlas(int32_t atlas, int32_t index) {
         return AtlasManager::Find(atlas, index);
@@ -215,14 +215,14 @@ TEST_F(RewardOpenersTest, ABingoCellWithLinesShowsItsRewardBesideTheLineRubies) 
 TEST_F(RewardOpenersTest, TheSideStoryBoardCreditsEachClaimOnce) {
     reward->Open_Reward_Panel_Anniversary(2);
     reward->Open_Reward_Panel_Anniversary(2);
-    EXPECT_EQ(player->userRuby, 1000);
+    EXPECT_EQ(player->Record().userRuby, 1000);
     reward->Open_Reward_Panel_Anniversary(10);
-    for (int32_t kind = 4; kind <= 8; ++kind) EXPECT_EQ(player->userScrollInfo[kind], 300);
+    for (int32_t kind = 4; kind <= 8; ++kind) EXPECT_EQ(player->Record().userScrollInfo[kind], 300);
     EXPECT_EQ(CellsShown(), 5u);
     reward->Open_Reward_Panel_Anniversary(-1);
-    EXPECT_TRUE(PlayerInfoFields(*player).userHeroInfo[13].hasHero);
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[13].hero_combat, 500);
-    EXPECT_EQ(player->userAchieveInfo[7], 1);
+    EXPECT_TRUE(PlayerInfoTestAccess::Edit(*player).userHeroInfo[13].hasHero);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[13].hero_combat, 500);
+    EXPECT_EQ(player->Record().userAchieveInfo[7], 1);
     EXPECT_TRUE(reward->spine_obj->activeSelf());
 }
 
@@ -237,12 +237,12 @@ TEST_F(RewardOpenersTest, TheBoardsSkinAlreadyOwnedAddsNoSecondBonus) {
     };
     const int32_t before = part();
     // Owned already (from the login record): the claim shows the skin and changes no stat.
-    PlayerInfoFields(*player).my_skin[22] = true;
+    PlayerInfoTestAccess::Edit(*player).my_skin[22] = true;
     reward->Open_Reward_Panel_Anniversary(1);
     EXPECT_EQ(part(), before);
     EXPECT_EQ(reward->reward_image_back->sprite, Atlas(13, 22));
     // Not owned: the grant adds the bonus once, however often it is made.
-    PlayerInfoFields(*player).my_skin[22] = false;
+    PlayerInfoTestAccess::Edit(*player).my_skin[22] = false;
     EXPECT_TRUE(limited_skin::Grant(22));
     EXPECT_FALSE(limited_skin::Grant(22));
     EXPECT_EQ(part(), before + bonus->value);
@@ -259,11 +259,11 @@ TEST_F(RewardOpenersTest, TheNewYearBoardCreditsItsDayOnce) {
         reward->Open_Reward_Panel_Attend_Year(c.day);
         EXPECT_EQ(CellsShown(), c.cells) << c.day;
     }
-    EXPECT_EQ(player->userScrollInfo[0], 100);
-    EXPECT_EQ(player->userScrollInfo[8], 100);
+    EXPECT_EQ(player->Record().userScrollInfo[0], 100);
+    EXPECT_EQ(player->Record().userScrollInfo[8], 100);
     reward->Open_Reward_Panel_Attend_Year(7);
     reward->Open_Reward_Panel_Attend_Year(7);
-    EXPECT_EQ(player->userMysticCube, 10);
+    EXPECT_EQ(player->Record().userMysticCube, 10);
     EXPECT_TRUE(One());
     EXPECT_EQ(reward->reward_name->text, Text("Event_MysticCube"));
 }

@@ -12,8 +12,8 @@ class RewardPopupTest : public ShopTest {
 protected:
     RewardPopupTest() {
         BuildLobby();
-        PlayerInfoFields(*player).userHeroInfo[7] = ::userHeroInfo{};
-        PlayerInfoFields(*player).userHeroInfo[7].heroIdx = 7;
+        PlayerInfoTestAccess::Edit(*player).userHeroInfo[7] = ::userHeroInfo{};
+        PlayerInfoTestAccess::Edit(*player).userHeroInfo[7].heroIdx = 7;
     }
 
     // The record's balances the families credit.
@@ -30,9 +30,11 @@ protected:
         bool operator==(const Balances&) const = default;
     };
     Balances Now() const {
-        return {player->userGold,           player->userRuby,          player->goldKeyCount,
-                player->rubyKeyCount,       player->summonCard,        player->clear_ticket,
-                player->userScrollInfo[12], player->userScrollInfo[0], player->userDiamond};
+        return {player->Record().userGold,           player->Record().userRuby,
+                player->Record().goldKeyCount,       player->Record().rubyKeyCount,
+                player->Record().summonCard,         player->Record().clear_ticket,
+                player->Record().userScrollInfo[12], player->Record().userScrollInfo[0],
+                player->Record().userDiamond};
     }
     std::string Amount() const { return reward->reward_count->text; }
     bool FiveShown() const { return reward->reward_obj_5->activeSelf(); }
@@ -74,14 +76,14 @@ TEST_F(RewardPopupTest, DailyAttendanceDaysCreditByTheirRange) {
 TEST_F(RewardPopupTest, OpeningTheSameClaimAgainCreditsNothingMore) {
     reward->Open_Reward_Panel(6, 10);
     reward->Open_Reward_Panel(6, 10);
-    EXPECT_EQ(player->userRuby, 100);
+    EXPECT_EQ(player->Record().userRuby, 100);
     // Another day is another claim.
     reward->Open_Reward_Panel(6, 11);
-    EXPECT_EQ(player->userRuby, 200);
+    EXPECT_EQ(player->Record().userRuby, 200);
     // The same day number on the other board is another claim too.
     reward->Open_Reward_Panel(5, 1);
     reward->Open_Reward_Panel(5, 1);
-    EXPECT_EQ(player->userRuby, 1200);
+    EXPECT_EQ(player->Record().userRuby, 1200);
 }
 
 TEST_F(RewardPopupTest, DisplayFamiliesShowWhatTheCallerCreditedAndCreditNothing) {
@@ -113,18 +115,18 @@ TEST_F(RewardPopupTest, DisplayFamiliesShowWhatTheCallerCreditedAndCreditNothing
 
 TEST_F(RewardPopupTest, AttendanceHeroDayGivesTheHeroOnceThenTokens) {
     reward->Open_Reward_Panel(5, 21);
-    EXPECT_TRUE(PlayerInfoFields(*player).userHeroInfo[7].hasHero);
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[7].hero_combat, 250);
-    EXPECT_EQ(player->userAchieveInfo[7], 1);
+    EXPECT_TRUE(PlayerInfoTestAccess::Edit(*player).userHeroInfo[7].hasHero);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[7].hero_combat, 250);
+    EXPECT_EQ(player->Record().userAchieveInfo[7], 1);
     EXPECT_TRUE(reward->spine_obj->activeSelf());
     EXPECT_EQ(reward->spine_mask_rt->anchoredPosition().x, 265.0f);
     // Reopened, the same claim changes nothing; a later board's day 21 with the hero owned gives tokens.
     reward->Open_Reward_Panel(5, 21);
-    EXPECT_EQ(player->userAchieveInfo[7], 1);
-    EXPECT_EQ(player->userHeroTokenInfo[7], 0);
+    EXPECT_EQ(player->Record().userAchieveInfo[7], 1);
+    EXPECT_EQ(player->Record().userHeroTokenInfo[7], 0);
     Notice_Reward_Manager* fresh = engine::GameObject::Create("Fresh")->AddComponent<Notice_Reward_Manager>();
     fresh->Open_Reward_Panel(5, 21);
-    EXPECT_EQ(player->userHeroTokenInfo[7], 40);
+    EXPECT_EQ(player->Record().userHeroTokenInfo[7], 40);
     // Opening anything else hides the figure first.
     reward->Open_Reward_Panel(0, 1, 5);
     EXPECT_FALSE(reward->spine_obj->activeSelf());
@@ -136,18 +138,18 @@ TEST_F(RewardPopupTest, SeasonPassStepsCreditTheirKind) {
     data->seasonPassInfo[2] = SeasonPassInfo{3, 17, 4};
     data->seasonPassInfo[3] = SeasonPassInfo{4, 90, 6};
     reward->Open_Reward_Panel(9, 0);
-    EXPECT_EQ(player->userGold, 3000);
+    EXPECT_EQ(player->Record().userGold, 3000);
     reward->Open_Reward_Panel(9, 1);
     EXPECT_TRUE(FiveShown());
-    EXPECT_EQ(player->userScrollInfo[1], 7);
-    EXPECT_EQ(player->userScrollInfo[3], 7);
+    EXPECT_EQ(player->Record().userScrollInfo[1], 7);
+    EXPECT_EQ(player->Record().userScrollInfo[3], 7);
     EXPECT_FALSE(reward->rewards[3]->activeSelf());
     reward->Open_Reward_Panel(9, 2);
     EXPECT_FALSE(FiveShown());
-    EXPECT_EQ(player->userDiamond, 4);
+    EXPECT_EQ(player->Record().userDiamond, 4);
     // Type 90: tokens of the hero the reply chose (number from 1 in the detail).
     reward->Open_Reward_Panel(9, 3, 5);
-    EXPECT_EQ(player->userHeroTokenInfo[4], 6);
+    EXPECT_EQ(player->Record().userHeroTokenInfo[4], 6);
     // A step the table lacks shows nothing and credits nothing.
     const Balances before = Now();
     reward->Open_Reward_Panel(9, 77);

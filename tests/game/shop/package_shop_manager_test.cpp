@@ -130,7 +130,7 @@ TEST_F(PackageShopTest, UnderAnHourTheWeeklyPageTicksEveryMinuteUntilTheResetPas
 }
 
 TEST_F(PackageShopTest, TheFreeDailyPackageIsCoveredAtOnceAfterItsClaim) {
-    PlayerInfoFields(*player).userHeroTokenInfo.assign(40, 0);
+    PlayerInfoTestAccess::Edit(*player).userHeroTokenInfo.assign(40, 0);
     scripted->SetReply(kFreePack, ScriptedReply::Ok(R"({"msg":"OK","byte_parameter":5})"));
     Package_Shop_Manager* shop = Shop();
     ASSERT_NE(shop, nullptr);
@@ -138,10 +138,10 @@ TEST_F(PackageShopTest, TheFreeDailyPackageIsCoveredAtOnceAfterItsClaim) {
     shop->Buy_Daily_Free_Package();
     Settle();
     ASSERT_EQ(scripted->CountTo(kFreePack), 1);
-    EXPECT_TRUE(player->isDailyFreePack);
-    EXPECT_EQ(player->userRuby, 100);
-    EXPECT_EQ(player->userScrollInfo[0], 30);
-    EXPECT_EQ(player->userHeroTokenInfo[4], 1);
+    EXPECT_TRUE(player->Record().isDailyFreePack);
+    EXPECT_EQ(player->Record().userRuby, 100);
+    EXPECT_EQ(player->Record().userScrollInfo[0], 30);
+    EXPECT_EQ(player->Record().userHeroTokenInfo[4], 1);
     EXPECT_TRUE(Covered(shop->daily_btns[0], shop->daily_soldouts[0]));
     EXPECT_FALSE(shop->highlight_free->activeSelf());
     // The reward popup shows the pack: 100 ruby, 30 hero scrolls and the token of hero number 5.
@@ -157,18 +157,18 @@ TEST_F(PackageShopTest, ARefusedFreeClaimLeavesTheCardOpen) {
     ASSERT_NE(shop, nullptr);
     shop->Buy_Daily_Free_Package();
     Settle();
-    EXPECT_FALSE(player->isDailyFreePack);
+    EXPECT_FALSE(player->Record().isDailyFreePack);
     EXPECT_FALSE(Covered(shop->daily_btns[0], shop->daily_soldouts[0]));
     EXPECT_EQ(NoticeShown(), Text("Shop_Package_Detail_2"));
 }
 
 TEST_F(PackageShopTest, APackageTakenTodayIsCoveredAtTheFirstOpening) {
-    PlayerInfoFields(*player).isDailyFreePack = true;
+    PlayerInfoTestAccess::Edit(*player).isDailyFreePack = true;
     Package_Shop_Manager* shop = Shop();
     ASSERT_NE(shop, nullptr);
     EXPECT_TRUE(Covered(shop->daily_btns[0], shop->daily_soldouts[0]));
     EXPECT_FALSE(shop->highlight_free->activeSelf());
-    EXPECT_FALSE(player->lobby_alarm_package);
+    EXPECT_FALSE(player->Record().lobby_alarm_package);
 }
 
 }  // namespace

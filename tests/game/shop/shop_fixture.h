@@ -44,20 +44,20 @@ protected:
         engine::PlayerPrefs::SetInt("Language", 2);
         data = DataManager::Create();
         player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        PlayerInfoFields(*player).userID = kUser;
-        PlayerInfoFields(*player).userLevel = 10;
-        PlayerInfoFields(*player).userEnergy = 20;
-        PlayerInfoFields(*player).maxEnergy = 20;
-        PlayerInfoFields(*player).userRuby = 0;
-        PlayerInfoFields(*player).userGold = 0;
-        PlayerInfoFields(*player).tutorial_index = 8;
+        PlayerInfoTestAccess::Edit(*player).userID = kUser;
+        PlayerInfoTestAccess::Edit(*player).userLevel = 10;
+        PlayerInfoTestAccess::Edit(*player).userEnergy = 20;
+        PlayerInfoTestAccess::Edit(*player).maxEnergy = 20;
+        PlayerInfoTestAccess::Edit(*player).userRuby = 0;
+        PlayerInfoTestAccess::Edit(*player).userGold = 0;
+        PlayerInfoTestAccess::Edit(*player).tutorial_index = 8;
         player->FillScrolls(std::vector<int32_t>(13, 0));
-        PlayerInfoFields(*player).userHeroTokenInfo.assign(40, 0);
-        PlayerInfoFields(*player).userDailyMissionInfo.assign(15, 0);
-        PlayerInfoFields(*player).userWeeklyMissionInfo.assign(10, 0);
-        PlayerInfoFields(*player).userAchieveInfo.assign(14, 0);
-        PlayerInfoFields(*player).captain_hero_index = 1;
-        PlayerInfoFields(*player).lastAdsTime = engine::DateTime(2000, 1, 1, 0, 0, 0);
+        PlayerInfoTestAccess::Edit(*player).userHeroTokenInfo.assign(40, 0);
+        PlayerInfoTestAccess::Edit(*player).userDailyMissionInfo.assign(15, 0);
+        PlayerInfoTestAccess::Edit(*player).userWeeklyMissionInfo.assign(10, 0);
+        PlayerInfoTestAccess::Edit(*player).userAchieveInfo.assign(14, 0);
+        PlayerInfoTestAccess::Edit(*player).captain_hero_index = 1;
+        PlayerInfoTestAccess::Edit(*player).lastAdsTime = engine::DateTime(2000, 1, 1, 0, 0, 0);
     }
 
     // Builds the lobby's popup stack, hub, reward popup, result panel and shop, then runs their start.

@@ -70,20 +70,20 @@ TEST_F(ShopPurchaseTest, RubyOffersAreSentAtTheirPriceAndRefusedOneRubyShort) {
                           {11, 500, kHeroBox},
                           {12, 4500, kHeroBox10}};
     for (const Case& c : cases) {
-        PlayerInfoFields(*player).userRuby = c.price - 1;
+        PlayerInfoTestAccess::Edit(*player).userRuby = c.price - 1;
         popups->rubyLackPanel->gameObject()->SetActive(false);
         const int32_t sent = scripted->CountTo(c.path);
         Buy(c.offer);
         EXPECT_EQ(scripted->CountTo(c.path), sent) << c.offer;
         EXPECT_TRUE(RubyLackShown()) << c.offer;
-        EXPECT_EQ(player->userRuby, c.price - 1) << c.offer;
+        EXPECT_EQ(player->Record().userRuby, c.price - 1) << c.offer;
         EXPECT_EQ(shop->boxIndex, -1);
 
-        PlayerInfoFields(*player).userRuby = c.price;
+        PlayerInfoTestAccess::Edit(*player).userRuby = c.price;
         player->ReplaceInvenItems({});
         Buy(c.offer);
         EXPECT_EQ(scripted->CountTo(c.path), sent + 1) << c.offer;
-        EXPECT_EQ(player->userRuby, 0) << c.offer;
+        EXPECT_EQ(player->Record().userRuby, 0) << c.offer;
         if (itemResult->panel->close) itemResult->CloseResultPanel();
         if (shop->result_hero_panel) shop->result_hero_panel->CloseResultPanel();
         StepFrames(12);
@@ -91,110 +91,110 @@ TEST_F(ShopPurchaseTest, RubyOffersAreSentAtTheirPriceAndRefusedOneRubyShort) {
 }
 
 TEST_F(ShopPurchaseTest, ABoxTheBackendRefusesTakesNothingAndCountsNothing) {
-    PlayerInfoFields(*player).userRuby = 300;
-    PlayerInfoFields(*player).userWeeklyMissionInfo[7] = 15;
+    PlayerInfoTestAccess::Edit(*player).userRuby = 300;
+    PlayerInfoTestAccess::Edit(*player).userWeeklyMissionInfo[7] = 15;
     scripted->SetReply(kItemBox, ScriptedReply::Ok(R"({"msg":"NO"})"));
     Buy(2);
     EXPECT_TRUE(RubyLackShown());
-    EXPECT_EQ(player->userRuby, 300);
-    EXPECT_EQ(player->userWeeklyMissionInfo[7], 15);
+    EXPECT_EQ(player->Record().userRuby, 300);
+    EXPECT_EQ(player->Record().userWeeklyMissionInfo[7], 15);
     scripted->SetReply(kItemBox, ScriptedReply::Ok(R"({"msg":"TIME"})"));
     Buy(2);
     EXPECT_EQ(NoticeShown(), Text("Lobby_ServerError_Detail"));
-    EXPECT_EQ(player->userRuby, 300);
+    EXPECT_EQ(player->Record().userRuby, 300);
 }
 
 TEST_F(ShopPurchaseTest, ARubyBoxDebitsCountsTheMissionsAndRevealsTheItem) {
-    PlayerInfoFields(*player).userRuby = 300;
-    PlayerInfoFields(*player).userWeeklyMissionInfo[7] = 15;
+    PlayerInfoTestAccess::Edit(*player).userRuby = 300;
+    PlayerInfoTestAccess::Edit(*player).userWeeklyMissionInfo[7] = 15;
     Buy(2);
-    EXPECT_EQ(player->userRuby, 0);
-    EXPECT_EQ(player->userDailyMissionInfo[8], 1);
-    EXPECT_EQ(player->userWeeklyMissionInfo[7], 16);
-    ASSERT_EQ(player->invenItems.count(900), 1u);
+    EXPECT_EQ(player->Record().userRuby, 0);
+    EXPECT_EQ(player->Record().userDailyMissionInfo[8], 1);
+    EXPECT_EQ(player->Record().userWeeklyMissionInfo[7], 16);
+    ASSERT_EQ(player->Record().invenItems.count(900), 1u);
     EXPECT_TRUE(itemResult->panel->gameObject()->activeSelf());
     EXPECT_EQ(itemResult->tmp_boxType, 2);
     // Ten ruby boxes set the weekly counter to ten.
-    PlayerInfoFields(*player).userRuby = 2700;
+    PlayerInfoTestAccess::Edit(*player).userRuby = 2700;
     itemResult->Anim_End();
     itemResult->CloseResultPanel();
     StepFrames(12);
     Buy(10);
-    EXPECT_EQ(player->userWeeklyMissionInfo[7], 10);
+    EXPECT_EQ(player->Record().userWeeklyMissionInfo[7], 10);
 }
 
 TEST_F(ShopPurchaseTest, KeyBoxesNeedAKeyAndTenNeedTen) {
-    PlayerInfoFields(*player).rubyKeyCount = 0;
+    PlayerInfoTestAccess::Edit(*player).rubyKeyCount = 0;
     Buy(4);
     EXPECT_EQ(scripted->CountTo(kItemBox), 0);
     EXPECT_FALSE(RubyLackShown());
-    PlayerInfoFields(*player).rubyKeyCount = 9;
+    PlayerInfoTestAccess::Edit(*player).rubyKeyCount = 9;
     shop->Set_Buy_Box(4);
     EXPECT_FALSE(shop->buy_Key_10_btn->activeSelf());
     shop->TouchBuyBoxButton_Key_10();
     Settle();
     EXPECT_EQ(scripted->CountTo("/User/Buy_Box_Item_10_Key"), 0);
-    PlayerInfoFields(*player).rubyKeyCount = 10;
+    PlayerInfoTestAccess::Edit(*player).rubyKeyCount = 10;
     shop->Set_Buy_Box(4);
     EXPECT_TRUE(shop->buy_Key_10_btn->activeSelf());
     scripted->SetReply("/User/Buy_Box_Item_10_Key", ScriptedReply::Ok(TenItems()));
     shop->TouchBuyBoxButton_Key_10();
     Settle();
-    EXPECT_EQ(player->rubyKeyCount, 0);
+    EXPECT_EQ(player->Record().rubyKeyCount, 0);
     EXPECT_EQ(itemResult->tmp_boxType, 12);
 }
 
 TEST_F(ShopPurchaseTest, GoldEnergyAndTheDailyDiamond) {
-    PlayerInfoFields(*player).userRuby = 100;
+    PlayerInfoTestAccess::Edit(*player).userRuby = 100;
     shop->Set_Buy_Gold(1);
     scripted->SetReply(kGold, ScriptedReply::Ok("\"OK\""));
     shop->Buy_Gold_Server();
     Settle();
-    EXPECT_EQ(player->userRuby, 0);
-    EXPECT_EQ(player->userGold, 20000);
+    EXPECT_EQ(player->Record().userRuby, 0);
+    EXPECT_EQ(player->Record().userGold, 20000);
     EXPECT_EQ(reward->reward_count->text, "20000");
     // "NEED" closes the top popup first, then offers ruby.
     scripted->SetReply(kGold, ScriptedReply::Ok("\"NEED\""));
     shop->Buy_Gold_Server();
     Settle();
     EXPECT_TRUE(RubyLackShown());
-    EXPECT_EQ(player->userGold, 20000);
+    EXPECT_EQ(player->Record().userGold, 20000);
 
     // Energy for ruby: refused locally below 100, set from the reply otherwise.
     popups->rubyLackPanel->gameObject()->SetActive(false);
     shop->TouchBuyEnergyButton(0);
     EXPECT_TRUE(RubyLackShown());
     EXPECT_EQ(scripted->CountTo(kEnergy), 0);
-    PlayerInfoFields(*player).userRuby = 100;
+    PlayerInfoTestAccess::Edit(*player).userRuby = 100;
     scripted->SetReply(
         kEnergy,
         ScriptedReply::Ok(
             R"({"msg":"OK","energy":40,"ads_date":"2025-12-31 00:00:00","now_date":"2026-01-01 09:00:00"})"));
     shop->TouchBuyEnergyButton(0);
     Settle();
-    EXPECT_EQ(player->userEnergy, 40);
-    EXPECT_EQ(player->userRuby, 0);
+    EXPECT_EQ(player->Record().userEnergy, 40);
+    EXPECT_EQ(player->Record().userRuby, 0);
     EXPECT_EQ(reward->reward_count->text, "x20");
 
     // The daily diamond: 299 ruby is short, 300 is sent; "OK" marks the day's diamond taken.
-    PlayerInfoFields(*player).userRuby = 299;
+    PlayerInfoTestAccess::Edit(*player).userRuby = 299;
     popups->rubyLackPanel->gameObject()->SetActive(false);
     Buy(20);
     EXPECT_TRUE(RubyLackShown());
     EXPECT_EQ(scripted->CountTo(kDiamond), 0);
-    PlayerInfoFields(*player).userRuby = 300;
+    PlayerInfoTestAccess::Edit(*player).userRuby = 300;
     scripted->SetReply(kDiamond, ScriptedReply::Ok("\"OK\""));
     Buy(20);
-    EXPECT_TRUE(player->isBuyDia);
-    EXPECT_EQ(player->userDiamond, 1);
-    EXPECT_EQ(player->userRuby, 0);
+    EXPECT_TRUE(player->Record().isBuyDia);
+    EXPECT_EQ(player->Record().userDiamond, 1);
+    EXPECT_EQ(player->Record().userRuby, 0);
     EXPECT_FALSE(shop->diaOneButton->interactable);
     Buy(20);
     EXPECT_EQ(scripted->CountTo(kDiamond), 1);
 }
 
 TEST_F(ShopPurchaseTest, HeroBoxWithACardAnsweredNoOffersRubyAndTenCardsShowTheIngredientNotice) {
-    PlayerInfoFields(*player).summonCard = 10;
+    PlayerInfoTestAccess::Edit(*player).summonCard = 10;
     scripted->SetReply("/User/Buy_Box_Hero_Card_New_2", ScriptedReply::Ok(R"({"msg":"NO"})"));
     Buy(13);
     EXPECT_TRUE(RubyLackShown());
@@ -203,7 +203,7 @@ TEST_F(ShopPurchaseTest, HeroBoxWithACardAnsweredNoOffersRubyAndTenCardsShowTheI
     shop->TouchBuyBoxButton_Key_10();
     Settle();
     EXPECT_EQ(NoticeShown(), Text("Lobby_Ingredient_Lack_Detail"));
-    EXPECT_EQ(player->summonCard, 10);
+    EXPECT_EQ(player->Record().summonCard, 10);
 }
 
 // ---- advertisement boxes ----
@@ -216,9 +216,9 @@ protected:
 TEST_F(AdsClockTest, AClockUnderAnHourTicksUntilTheBoxIsFree) {
     BuildLobby();
     // The gold box was claimed 23 h 58 min 30 s ago: a minute and a half to go.
-    PlayerInfoFields(*player).ads_time_gold = ZoneNow().AddHours(-24).AddSeconds(90);
-    PlayerInfoFields(*player).ads_time_ruby = ZoneNow().AddSeconds(-30);
-    PlayerInfoFields(*player).ads_time_hero = ZoneNow().AddHours(-200);
+    PlayerInfoTestAccess::Edit(*player).ads_time_gold = ZoneNow().AddHours(-24).AddSeconds(90);
+    PlayerInfoTestAccess::Edit(*player).ads_time_ruby = ZoneNow().AddSeconds(-30);
+    PlayerInfoTestAccess::Edit(*player).ads_time_hero = ZoneNow().AddHours(-200);
     shop->InitShopBox();
     EXPECT_FALSE(shop->is_ads_ok[0]);
     EXPECT_EQ(shop->ads_remain_times[0]->text,
@@ -239,7 +239,8 @@ TEST_F(AdsClockTest, AClockUnderAnHourTicksUntilTheBoxIsFree) {
 
 TEST_F(AdsClockTest, ASpanUnderADayReadsHoursAndMinutes) {
     BuildLobby();
-    PlayerInfoFields(*player).ads_time_gold = ZoneNow().AddHours(-20).AddMinutes(-30).AddSeconds(-30);
+    PlayerInfoTestAccess::Edit(*player).ads_time_gold =
+        ZoneNow().AddHours(-20).AddMinutes(-30).AddSeconds(-30);
     shop->Set_Ads_Time();
     EXPECT_EQ(shop->ads_remain_times[0]->text, "3" + Text("SeasonPass_Remain_Hour") + " 29" +
                                                    Text("SeasonPass_Remain_Minutes") + " " +
@@ -248,7 +249,7 @@ TEST_F(AdsClockTest, ASpanUnderADayReadsHoursAndMinutes) {
 
 TEST_F(AdsClockTest, AClaimedBoxIsStampedAndCoolsDownAgain) {
     BuildLobby();
-    PlayerInfoFields(*player).ads_time_gold = ZoneNow().AddHours(-48);
+    PlayerInfoTestAccess::Edit(*player).ads_time_gold = ZoneNow().AddHours(-48);
     shop->InitShopBox();
     ASSERT_TRUE(shop->is_ads_ok[0]);
     BoxDrawReply drawn;
@@ -258,7 +259,7 @@ TEST_F(AdsClockTest, AClaimedBoxIsStampedAndCoolsDownAgain) {
     shop->Ads_Ends(1, drawn);
     EXPECT_FALSE(shop->is_ads_ok[0]);
     EXPECT_EQ(itemResult->tmp_boxType, 1);
-    EXPECT_LT((ZoneNow() - player->ads_time_gold).TotalSeconds(), 1.0);
+    EXPECT_LT((ZoneNow() - player->Record().ads_time_gold).TotalSeconds(), 1.0);
 }
 
 // The golden carriage sells the weapon-class draws; after the backend confirms one, the carriage's ruby
@@ -285,7 +286,7 @@ TEST_F(ShopPurchaseTest, WeaponClassDrawsRewriteTheGoldenCarriageRubyLabel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         carriage->my_ruby->text = "untouched";
-        PlayerInfoFields(*player).userRuby = c.ruby;
+        PlayerInfoTestAccess::Edit(*player).userRuby = c.ruby;
         if (c.offer > 0) {
             carriage->Open_Buy_Check(c.offer);
             carriage->Buy_Item();
@@ -300,11 +301,11 @@ TEST_F(ShopPurchaseTest, WeaponClassDrawsRewriteTheGoldenCarriageRubyLabel) {
     // A refused draw takes nothing and leaves the label.
     scripted->SetReply("/User/Buy_Hero_Type", ScriptedReply::Ok(R"({"msg":"NO"})"));
     carriage->my_ruby->text = "untouched";
-    PlayerInfoFields(*player).userRuby = 800;
+    PlayerInfoTestAccess::Edit(*player).userRuby = 800;
     carriage->Open_Buy_Check(11);
     carriage->Buy_Item();
     Settle();
-    EXPECT_EQ(player->userRuby, 800);
+    EXPECT_EQ(player->Record().userRuby, 800);
     EXPECT_EQ(carriage->my_ruby->text, "untouched");
 }
 
@@ -328,7 +329,7 @@ TEST_F(AdsClockTest, DailyGoodsReadTheTimeToTheResetFromTheFakeClock) {
     EXPECT_EQ(shop->daily_ruby_remain->text, "20" + Text("SeasonPass_Remain_Hour") + " 59" +
                                                  Text("SeasonPass_Remain_Minutes") + " " +
                                                  Text("SeasonPass_Remain"));
-    PlayerInfoFields(*player).isDailyDia = true;
+    PlayerInfoTestAccess::Edit(*player).isDailyDia = true;
     shop->Set_Daily_Goods();
     EXPECT_EQ(shop->daily_dia_remain->text, Text("Shop_Buy_OK"));
     EXPECT_FALSE(shop->daily_dia->interactable);
@@ -385,7 +386,7 @@ class ShopStartPageTest : public ShopStripTest, public ::testing::WithParamInter
 
 TEST_P(ShopStartPageTest, OpensOnItsPageByTutorialStripAndSwitch) {
     const StartPageCase c = GetParam();
-    PlayerInfoFields(*player).tutorial_index = c.tutorial;
+    PlayerInfoTestAccess::Edit(*player).tutorial_index = c.tutorial;
     service->serverFlags[24] = c.switch24;
     BuildLobby();
     EXPECT_EQ(shop->currentCategory, c.page);

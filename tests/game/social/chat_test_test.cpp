@@ -72,7 +72,7 @@ class LobbyChatTest : public lobby_test::LobbyTest {
 protected:
     void SetUp() override {
         BuildLobby();
-        PlayerInfoFields(*player).userNickname = "\xED\x95\x9C\xEA\xB8\x80\xEB\x8B\x89";
+        PlayerInfoTestAccess::Edit(*player).userNickname = "\xED\x95\x9C\xEA\xB8\x80\xEB\x8B\x89";
         window = engine::GameObject::Create("Chat")->AddComponent<Chat_Manager>();
         for (int i = 0; i < 8; ++i) {
             auto* line = engine::GameObject::Create("Line", window->transform())->AddComponent<Chat_Child>();
@@ -125,7 +125,7 @@ TEST_F(LobbyChatTest, WithoutAServerTheLobbyShowsConnectingAndRetries) {
     StartChat();
     EXPECT_EQ(window->server_change_text->text, "Connecting...");
     EXPECT_EQ(log.connects, 1);
-    EXPECT_EQ(log.userId, player->userNickname);
+    EXPECT_EQ(log.userId, player->Record().userNickname);
     StepSeconds(1.0f);
     EXPECT_GE(log.connects, 3);
     // Typing while disconnected tells the player and keeps the text.
@@ -174,7 +174,7 @@ TEST_F(LobbyChatTest, ANicknameChangeReconnectsUnderTheNewNameOnTheSameChannel) 
     ChatTest* chat = StartChat();
     log.state = engine::ChatState::ConnectedAndReady;
     chat->Change_Server(102);
-    PlayerInfoFields(*player).userNickname = "Renamed";
+    PlayerInfoTestAccess::Edit(*player).userNickname = "Renamed";
     // The new connection shows a ticket of the new name, asked for first.
     scripted->SetReply(
         "/User/Chat_Ticket",
@@ -200,7 +200,8 @@ TEST_F(LobbyChatTest, TheLobbyTalksThroughARealServer) {
     ASSERT_TRUE(servers.Start(&error)) << error;
     engine::ChatSettings::Configure(servers.ClientSettings());
     // The ticket the login gave.
-    engine::ChatSettings::SetTicket(test_support::TicketFor(servers.ticketKey(), player->userNickname));
+    engine::ChatSettings::SetTicket(
+        test_support::TicketFor(servers.ticketKey(), player->Record().userNickname));
     ChatTest* chat = StartChat();
     // Connected, it subscribes the language's channel and the system channel and says so: the notice,
     // " - " and the channels' names joined with ",", which the label shows too.
@@ -219,7 +220,7 @@ TEST_F(LobbyChatTest, TheLobbyTalksThroughARealServer) {
     ASSERT_TRUE(other.PublishMessage("EN", "hi there"));
     // The backend grants the announcement of the hero the player drew.
     const std::string grant = local_backend::chat_ticket::GrantAnnouncement(
-        servers.ticketKey(), test_support::AccountOf(player->userNickname), "L_HERO0",
+        servers.ticketKey(), test_support::AccountOf(player->Record().userNickname), "L_HERO0",
         local_backend::chat_ticket::Now());
     scripted->SetReply("/User/Chat_Announcement",
                        engine::ScriptedReply::Ok(R"({"msg":"OK","chat_grant":")" + grant + "\"}"));
@@ -229,8 +230,9 @@ TEST_F(LobbyChatTest, TheLobbyTalksThroughARealServer) {
     // as different requests), so either may come first.
     const std::vector<std::string> lines = Lines();
     const std::string hero = data->heroInfo.at(0).heroFirstName + " " + data->heroInfo.at(0).heroLastName;
-    const std::string announcement = engine::Format(
-        LocalizationService::Instance()->GetTextByKey("Chat_System_Hero_Legend"), player->userNickname, hero);
+    const std::string announcement =
+        engine::Format(LocalizationService::Instance()->GetTextByKey("Chat_System_Hero_Legend"),
+                       player->Record().userNickname, hero);
     const bool otherFirst = lines[1].find("hi there") != std::string::npos;
     const std::string& said = otherFirst ? lines[1] : lines[2];
     EXPECT_NE(said.find(engine::Text::EscapeRichText("Other<b>")), std::string::npos) << said;
@@ -245,8 +247,8 @@ TEST_F(LobbyChatTest, AnAcceptedNicknameChangeTalksOnUnderTheNewName) {
     std::string error;
     ASSERT_TRUE(servers.Start(&error)) << error;
     engine::ChatSettings::Configure(servers.ClientSettings());
-    PlayerInfoFields(*player).userNickname = "Before";
-    PlayerInfoFields(*player).userRuby = 1000;
+    PlayerInfoTestAccess::Edit(*player).userNickname = "Before";
+    PlayerInfoTestAccess::Edit(*player).userRuby = 1000;
     // The login's ticket names the old nickname; the backend gives one of the new name on request.
     engine::ChatSettings::SetTicket(test_support::TicketFor(servers.ticketKey(), "Before"));
     scripted->SetReply(
@@ -283,7 +285,7 @@ TEST_F(LobbyChatTest, AnAcceptedNicknameChangeTalksOnUnderTheNewName) {
     options->nickname_input->SetText("After");
     options->Server_Nickname_Change();
     Settle();
-    ASSERT_EQ(player->userNickname, "After");
+    ASSERT_EQ(player->Record().userNickname, "After");
     ASSERT_TRUE(StepUntil([&] { return chat->chatClient && chat->chatClient->CanChat(); }));
     EXPECT_EQ(chat->userName, "After");
 
@@ -312,7 +314,7 @@ TEST_F(LobbyChatTest, TheRepliesAnnouncementsReachTheChatThroughTheLobby) {
     RecordScreenHooks::systemChatHero(0);
     RecordScreenHooks::systemChatHeroLegend(0);
     const int32_t skin = data->heroSkinInfo.rbegin()->first;
-    PlayerInfoFields(*player).my_skin.assign(static_cast<size_t>(skin) + 1, false);
+    PlayerInfoTestAccess::Edit(*player).my_skin.assign(static_cast<size_t>(skin) + 1, false);
     ASSERT_TRUE(limited_skin::Grant(skin));
     // The grants are asked for one after another.
     ASSERT_TRUE(StepUntil([&] { return log.published.size() >= 6; }));

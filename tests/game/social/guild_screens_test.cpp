@@ -13,7 +13,7 @@ namespace {
 class GuildScreensTest : public lobby_test::LobbyTest {
 protected:
     void SetUp() override {
-        PlayerInfoFields(*player).userNickname = "Founder";
+        PlayerInfoTestAccess::Edit(*player).userNickname = "Founder";
         warp = engine::GameObject::Create("Guild")->AddComponent<Guild_Warp_Manager>();
         warp->myguild_panel = engine::GameObject::Create("My Guild");
         warp->choice_panel = engine::GameObject::Create("Choice");

@@ -127,7 +127,7 @@ TEST_F(PlazaRoundTripTest, APlayerWalksFromTheLobbyIntoThePlazaAndBack) {
     ASSERT_NE(pivot, nullptr);
     EXPECT_EQ(pivot->transform()->position(), engine::Vector3(avatar.x, 0, avatar.z));
     EXPECT_EQ(SquareConnectionManager::instance->Room()->LocalPlayer().name,
-              PlayerInfo::instance->userNickname);
+              PlayerInfo::instance->Record().userNickname);
 
     // The stick, pressed at its base in the lower left and pushed to the right, walks the avatar east
     // until the plaza's wall stops it.

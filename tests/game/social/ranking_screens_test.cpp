@@ -174,14 +174,13 @@ TEST_F(RankingScreensTest, EveryLobbyVisitStartsWithEmptyTowerCaches) {
     EXPECT_FALSE(ServerFunction::HasRankingRow(service->Ranking_Top_Arr_2[0]));
 }
 
-TEST_F(RankingScreensTest, OwnTowerRowShowsTheUnplacedAsTheHighestNumber) {
+TEST_F(RankingScreensTest, OwnTowerRowShowsTheUnplacedAsADash) {
     struct Case {
         int32_t place;
         const char* number;  // "" when the medal is shown
         int medal, background;
     };
-    const Case cases[] = {
-        {-1, "99999", -1, 2}, {0, "0", -1, 2}, {1, "", 0, 0}, {3, "", 2, 1}, {4, "4", -1, 2}};
+    const Case cases[] = {{-1, "-", -1, 2}, {0, "-", -1, 2}, {1, "", 0, 0}, {3, "", 2, 1}, {4, "4", -1, 2}};
     Ranking_Manager* tower = MakeTower();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.place);
@@ -189,8 +188,8 @@ TEST_F(RankingScreensTest, OwnTowerRowShowsTheUnplacedAsTheHighestNumber) {
         own.ranking = c.place;
         own.user_index = lobby_test::kUser;
         own.top_nametag = 3;
-        PlayerInfoFields(*player).nametag = 7;
-        PlayerInfoFields(*player).my_ranking[1] = own;
+        PlayerInfoTestAccess::Edit(*player).nametag = 7;
+        PlayerInfoTestAccess::Edit(*player).my_ranking[1] = own;
         tower->Show_Rank_Category(2);
         Ranking_Panel* row = tower->myRankingPanel.get();
         EXPECT_EQ(row->rank_text->gameObject()->activeSelf(), c.medal < 0);
@@ -263,9 +262,9 @@ TEST_F(RankingScreensTest, OwnTowerRowsLoadOnceAndFollowANicknameChange) {
     Settle();
     EXPECT_EQ(scripted->CountTo(kTowerMine), 3);
     EXPECT_FALSE(tower->isFirst);
-    PlayerInfoFields(*player).userNickname = "Renamed";
+    PlayerInfoTestAccess::Edit(*player).userNickname = "Renamed";
     tower->Check_My_Ranking();
-    for (const auto& own : player->my_ranking) EXPECT_EQ(own->user_nickname, "Renamed");
+    for (const auto& own : player->Record().my_ranking) EXPECT_EQ(own->user_nickname, "Renamed");
 }
 
 TEST_F(RankingScreensTest, RemainingSeasonLabelsHideOnceTheSeasonEnded) {
@@ -301,8 +300,9 @@ TEST_F(RankingScreensTest, FirstRewardMarkerForEitherRaidKindWithoutAPlace) {
         r.ranking = c.place;
         raid->myRankingPanel->Init_Ranking_Panel(r);
         EXPECT_EQ(raid->first_reward_alarm->activeSelf(), c.marker);
-        if (c.place < 0) {
-            EXPECT_EQ(raid->myRankingPanel->rank_text->text, "99999");
+        // No place reads as the profile shows it, never as a number that looks like a place.
+        if (c.place <= 0) {
+            EXPECT_EQ(raid->myRankingPanel->rank_text->text, "-");
         }
     }
 }
@@ -340,7 +340,7 @@ TEST_F(RankingScreensTest, RaidRankingOpensOnTypeZeroAndItsTabsChooseTheStartedR
     Raid_Manager* raid = MakeRaid();
     int32_t started = -1;
     raid->characterSelectRaid = [&started](int32_t type) { started = type; };
-    PlayerInfoFields(*player).chapter_clear = 60;
+    PlayerInfoTestAccess::Edit(*player).chapter_clear = 60;
     scripted->SetReply(kRaidPage, engine::ScriptedReply::Ok(R"({"msg":"NO"})"));
     scripted->SetReply(kRaidMine, engine::ScriptedReply::Ok(RaidMine("NO", -1)));
     raid->Set_Ready_Category(1);
@@ -363,15 +363,15 @@ TEST_F(RankingScreensTest, RaidRankingOpensOnTypeZeroAndItsTabsChooseTheStartedR
 // raid's unranked bonus reads the record.
 TEST_F(RankingScreensTest, AnUnplacedRaiderOwnRecordSaysUnplaced) {
     Raid_Manager* raid = MakeRaid();
-    PlayerInfoFields(*player).chapter_clear = 60;
+    PlayerInfoTestAccess::Edit(*player).chapter_clear = 60;
     scripted->SetReply(kRaidPage, engine::ScriptedReply::Ok(R"({"msg":"NO"})"));
     scripted->SetReply(kRaidMine, engine::ScriptedReply::Ok(RaidMine("NO", -1)));
     raid->Set_Ready_Category(0);
     Settle();
     ASSERT_EQ(scripted->CountTo(kRaidMine), 1);
-    ASSERT_TRUE(player->my_ranking_raid[0].has_value());
+    ASSERT_TRUE(player->Record().my_ranking_raid[0].has_value());
     EXPECT_EQ(raid->eventTapMyRankingPanel->info.ranking, 99999);
-    EXPECT_EQ(player->my_ranking_raid[0]->ranking, 99999);
+    EXPECT_EQ(player->Record().my_ranking_raid[0]->ranking, 99999);
     // A page's rows are corrected in the page's cache alike: a row shown again shows the same.
     Ranking_Raid_Load_Output r;
     r.ranking = -3;
@@ -400,7 +400,7 @@ TEST_F(RankingScreensTest, RaidShopPricesAndGrants) {
         {0, 1000, nullptr, "", 1000},
         {11, 1000, nullptr, "", 1000},
     };
-    PlayerInfoFields(*player).userHeroTokenInfo.assign(data->heroInfo.size() + 5, 0);
+    PlayerInfoTestAccess::Edit(*player).userHeroTokenInfo.assign(data->heroInfo.size() + 5, 0);
     auto* shop = engine::GameObject::Create("Shop")->AddComponent<Raid_Shop_Manager>();
     shop->my_raid_token = Label("Tokens");
     std::vector<int32_t> rewards;
@@ -416,9 +416,9 @@ TEST_F(RankingScreensTest, RaidShopPricesAndGrants) {
         popups->notice_panel->gameObject()->SetActive(false);
         scripted->ClearLog();
         rewards.clear();
-        PlayerInfoFields(*player).userRaidToken = c.tokens;
-        PlayerInfoFields(*player).goldKeyCount = 0;
-        PlayerInfoFields(*player).userHeroTokenInfo[1] = 0;
+        PlayerInfoTestAccess::Edit(*player).userRaidToken = c.tokens;
+        PlayerInfoTestAccess::Edit(*player).goldKeyCount = 0;
+        PlayerInfoTestAccess::Edit(*player).userHeroTokenInfo[1] = 0;
         const std::string pastTable =
             R"({"msg":"OK","ranking":)" + std::to_string(data->heroInfo.size() + 1) + "}";
         if (c.reply)
@@ -429,14 +429,14 @@ TEST_F(RankingScreensTest, RaidShopPricesAndGrants) {
         Settle();
         EXPECT_EQ(scripted->CountTo(kRaidShop), c.reply ? 1 : 0);
         EXPECT_EQ(NoticeShown(), *c.notice ? Text(c.notice) : std::string());
-        EXPECT_EQ(player->userRaidToken, c.tokensAfter);
+        EXPECT_EQ(player->Record().userRaidToken, c.tokensAfter);
         const bool bought = c.reply && !*c.notice;
         EXPECT_EQ(rewards, bought ? std::vector<int32_t>{c.item} : std::vector<int32_t>{});
         if (c.item == 8) {
-            EXPECT_EQ(player->goldKeyCount, bought ? 2 : 0);
+            EXPECT_EQ(player->Record().goldKeyCount, bought ? 2 : 0);
         }
         if (c.item == 4) {
-            EXPECT_EQ(player->userHeroTokenInfo[1], bought ? 5 : 0);
+            EXPECT_EQ(player->Record().userHeroTokenInfo[1], bought ? 5 : 0);
         }
         if (bought) {
             EXPECT_EQ(shop->my_raid_token->text, std::to_string(c.tokensAfter));
@@ -446,7 +446,7 @@ TEST_F(RankingScreensTest, RaidShopPricesAndGrants) {
 
 TEST_F(RankingScreensTest, AConfirmationOpenedTwiceBuysTheLastChoiceOnce) {
     auto* shop = engine::GameObject::Create("Shop")->AddComponent<Raid_Shop_Manager>();
-    PlayerInfoFields(*player).userRaidToken = 1000;
+    PlayerInfoTestAccess::Edit(*player).userRaidToken = 1000;
     scripted->SetReply(kRaidShop, engine::ScriptedReply::Ok(R"({"msg":"OK"})"));
     shop->SetSelecedShopItmeIdx(7);
     shop->SetSelecedShopItmeIdx(8);
@@ -456,7 +456,7 @@ TEST_F(RankingScreensTest, AConfirmationOpenedTwiceBuysTheLastChoiceOnce) {
     const auto sent = scripted->RequestsTo(kRaidShop);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent[0].body.find("8"), std::string::npos);
-    EXPECT_EQ(player->userRaidToken, 970);
+    EXPECT_EQ(player->Record().userRaidToken, 970);
     EXPECT_EQ(shop->selecedShopItmeIdx, -1);
 }
 
@@ -485,7 +485,7 @@ TEST_F(RankingScreensTest, PvpListAsksForItsFirstPageAnewOnEveryLobbyVisit) {
     EXPECT_FALSE(list->ranking_panels[3]->gameObject()->activeSelf());
 }
 
-TEST_F(RankingScreensTest, PvpRowsShowPlaceZeroAsUnrankedAndTheOwnCurrentTag) {
+TEST_F(RankingScreensTest, PvpRowsShowPlaceZeroAsUnplacedAndTheOwnCurrentTag) {
     auto* row = engine::GameObject::Create("Row")->AddComponent<PVP_Ranking_Panel>();
     row->rank_text = Label("Rank");
     struct Case {
@@ -493,8 +493,8 @@ TEST_F(RankingScreensTest, PvpRowsShowPlaceZeroAsUnrankedAndTheOwnCurrentTag) {
         const char* number;
         int32_t shownTag;
     };
-    PlayerInfoFields(*player).nametag = 9;
-    const Case cases[] = {{0, 5, 2, "99999", 2}, {-3, 5, 2, "-3", 2}, {12, lobby_test::kUser, 2, "12", 9}};
+    PlayerInfoTestAccess::Edit(*player).nametag = 9;
+    const Case cases[] = {{0, 5, 2, "-", 2}, {-3, 5, 2, "-", 2}, {12, lobby_test::kUser, 2, "12", 9}};
     for (const Case& c : cases) {
         Ranking_PVP_Load_Output r;
         r.ranking = c.place;

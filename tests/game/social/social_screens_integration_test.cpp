@@ -100,9 +100,9 @@ TEST_F(SocialScreensIntegrationTest, TowerRankingListsTheStoredBestsWithTheOwnRo
     EXPECT_EQ(tower->myRankingPanel->info_ranking, 2);
     // The options screen's accepted nickname change reaches the own rows.
     ASSERT_TRUE(OptionHooks::CheckMyTowerRanking.IsSet());
-    PlayerInfoFields(*PlayerInfo::instance).userNickname = "Renamed";
+    PlayerInfoTestAccess::Edit(*PlayerInfo::instance).userNickname = "Renamed";
     OptionHooks::CheckMyTowerRanking();
-    EXPECT_EQ(PlayerInfo::instance->my_ranking[0]->user_nickname, "Renamed");
+    EXPECT_EQ(PlayerInfo::instance->Record().my_ranking[0]->user_nickname, "Renamed");
 }
 
 TEST_F(SocialScreensIntegrationTest, RaidShopBuysGoldKeysWithTheServersTokens) {
@@ -113,13 +113,13 @@ TEST_F(SocialScreensIntegrationTest, RaidShopBuysGoldKeysWithTheServersTokens) {
     auto* shop = engine::FindObjectOfType<Raid_Shop_Manager>(true);
     ASSERT_NE(shop, nullptr);
     PlayerInfo* player = PlayerInfo::instance;
-    ASSERT_EQ(player->userRaidToken, 40);
-    const int32_t keys = player->goldKeyCount;
+    ASSERT_EQ(player->Record().userRaidToken, 40);
+    const int32_t keys = player->Record().goldKeyCount;
     shop->SetSelecedShopItmeIdx(8);
     shop->TouchCheckPanelBuyButton();
-    ASSERT_TRUE(Await([&] { return Idle() && player->goldKeyCount != keys; }));
-    EXPECT_EQ(player->goldKeyCount, keys + 2);
-    EXPECT_EQ(player->userRaidToken, 10);
+    ASSERT_TRUE(Await([&] { return Idle() && player->Record().goldKeyCount != keys; }));
+    EXPECT_EQ(player->Record().goldKeyCount, keys + 2);
+    EXPECT_EQ(player->Record().userRaidToken, 10);
     EXPECT_EQ(shop->my_raid_token->text, "10");
 }
 
@@ -158,10 +158,10 @@ TEST_F(SocialScreensIntegrationTest, RaidShopRowsShowTheirGoodsAndPricesAndTheir
     EXPECT_EQ(shop->selecedShopItmeIdx, 8);
     EXPECT_TRUE(shop->buyCheckPanel->gameObject()->activeSelf());
     PlayerInfo* player = PlayerInfo::instance;
-    const int32_t keys = player->goldKeyCount;
+    const int32_t keys = player->Record().goldKeyCount;
     shop->TouchCheckPanelBuyButton();
-    ASSERT_TRUE(Await([&] { return Idle() && player->goldKeyCount != keys; }));
-    EXPECT_EQ(player->goldKeyCount, keys + 2);
+    ASSERT_TRUE(Await([&] { return Idle() && player->Record().goldKeyCount != keys; }));
+    EXPECT_EQ(player->Record().goldKeyCount, keys + 2);
 }
 
 }  // namespace

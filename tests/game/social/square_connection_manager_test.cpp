@@ -26,7 +26,7 @@ protected:
         ASSERT_TRUE(servers.Start(&error)) << error;
         engine::ChatSettings::Configure(servers.ClientSettings());
         BuildLobby();
-        PlayerInfoFields(*player).userNickname = "Walker";
+        PlayerInfoTestAccess::Edit(*player).userNickname = "Walker";
         engine::ChatSettings::SetTicket(test_support::TicketFor(servers.ticketKey(), "Walker"));
         if (!ScenesManager::instance)
             engine::GameObject::Create("ScenesManager")->AddComponent<ScenesManager>();
@@ -156,7 +156,7 @@ TEST_F(SquareConnectionTest, TheLobbyButtonGivesUpAfterFifteenSecondsWhenNoRoomI
     EXPECT_EQ(NoticeShown(), Text("Server_Error_Restart"));
     EXPECT_FALSE(SquareConnectionManager::instance->Room()->InRoom());
     // The avatar record was filled for the entry.
-    EXPECT_EQ(player->squareHeroInfo.moveSpeed, 7);
+    EXPECT_EQ(player->Record().squareHeroInfo.moveSpeed, 7);
 }
 
 TEST_F(SquareConnectionTest, AnEntryThatJoinsInTimeIsLeftAloneByTheTimeOut) {

@@ -35,7 +35,7 @@ class SquareHeroSelectTest : public lobby_test::LobbyTest {
 protected:
     void SetUp() override {
         BuildLobby();
-        PlayerInfoFields(*player).userNickname = "Me";
+        PlayerInfoTestAccess::Edit(*player).userNickname = "Me";
         engine::GameObject* camera = engine::GameObject::Create("Main Camera");
         camera->transform()->SetPosition(Vector3(0.0f, 12.0f, -17.0f));
         camera->transform()->LookAt(Vector3::zero);

@@ -49,9 +49,9 @@ protected:
         ASSERT_TRUE(servers.Start(&error)) << error;
         engine::ChatSettings::Configure(servers.ClientSettings());
         BuildLobby();
-        PlayerInfoFields(*player).userNickname = "Me";
+        PlayerInfoTestAccess::Edit(*player).userNickname = "Me";
         engine::ChatSettings::SetTicket(test_support::TicketFor(servers.ticketKey(), "Me"));
-        PlayerInfoFields(*player).squareHeroInfo.attack = 321;
+        PlayerInfoTestAccess::Edit(*player).squareHeroInfo.attack = 321;
         if (!ScenesManager::instance)
             engine::GameObject::Create("ScenesManager")->AddComponent<ScenesManager>();
         ScenesManager::instance->sceneIdx = ScenesManager::kLobby;

@@ -70,7 +70,7 @@ protected:
 
 TEST_F(SquareUserInfoTest, TheFriendListIsRefreshedWhenThePopupIsMade) {
     EXPECT_EQ(scripted->CountTo("/User/Get_Friend_Index"), 1);
-    EXPECT_EQ(player->friendIds, (std::vector<int32_t>{9, 7}));
+    EXPECT_EQ(player->Record().friendIds, (std::vector<int32_t>{9, 7}));
 }
 
 TEST_F(SquareUserInfoTest, AFriendGetsTheDeleteButtonAndAnyoneElseTheRequest) {
@@ -112,7 +112,7 @@ TEST_F(SquareUserInfoTest, RemovingAFriendClearsItFromTheListAndOffersTheRequest
     profile->TouchSendFriendButton(5);
     Settle();
     EXPECT_EQ(NoticeShown(), Text("Friend_Status_Delete"));
-    EXPECT_EQ(player->friendIds, (std::vector<int32_t>{9, 0}));
+    EXPECT_EQ(player->Record().friendIds, (std::vector<int32_t>{9, 0}));
     EXPECT_TRUE(Shown(profile->friend_btn));
     EXPECT_FALSE(Shown(profile->delete_btn));
 }
@@ -123,7 +123,7 @@ TEST_F(SquareUserInfoTest, ARefusedRequestShowsItsNoticeAndChangesNothing) {
     profile->TouchSendFriendButton(1);
     Settle();
     EXPECT_EQ(NoticeShown(), Text("Friend_Status_Full_2"));
-    EXPECT_EQ(player->friendIds, (std::vector<int32_t>{9, 7}));
+    EXPECT_EQ(player->Record().friendIds, (std::vector<int32_t>{9, 7}));
     EXPECT_TRUE(Shown(profile->friend_btn));
 }
 

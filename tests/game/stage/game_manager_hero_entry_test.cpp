@@ -27,8 +27,8 @@ using State = CharacterStatus::CharacterState;
 class HeroEntryTest : public StageTest {
 protected:
     void SetWeapon(int32_t weaponType) {
-        PlayerInfoFields(*player).playerWeaponType = weaponType;
-        PlayerInfoFields(*player).playerAttackType = PlayerInfo::AttackTypeOfWeapon(weaponType);
+        PlayerInfoTestAccess::Edit(*player).playerWeaponType = weaponType;
+        PlayerInfoTestAccess::Edit(*player).playerAttackType = PlayerInfo::AttackTypeOfWeapon(weaponType);
     }
 };
 
@@ -87,7 +87,7 @@ TEST_F(HeroEntryTest, HeroTwentysRunningActiveWeakensEveryEnteredRoomTheBossRoom
     for (const int32_t left : roomsLeft) {
         SCOPED_TRACE(left + 1);
         SetWeapon(1);
-        PlayerInfoFields(*player).currentHeroIdx = 20;
+        PlayerInfoTestAccess::Edit(*player).currentHeroIdx = 20;
         GameManager& run = LoadStage();
         BeginPlay();
         run.currentStage = left;
@@ -110,7 +110,7 @@ TEST_F(HeroEntryTest, HeroTwentysRunningActiveWeakensEveryEnteredRoomTheBossRoom
 
 TEST_F(HeroEntryTest, WithoutItsActiveHeroTwentyLeavesTheBossAsItIs) {
     SetWeapon(1);
-    PlayerInfoFields(*player).currentHeroIdx = 20;
+    PlayerInfoTestAccess::Edit(*player).currentHeroIdx = 20;
     GameManager& run = LoadStage();
     BeginPlay();
     run.currentStage = 19;
@@ -229,7 +229,7 @@ TEST_F(HeroEntryTest, ChapterRunDressesTheHeroInItsColourVariant) {
     userHeroInfo owned;
     owned.hasHero = true;
     owned.hero_chroma = chroma;
-    PlayerInfoFields(*player).userHeroInfo[0] = owned;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[0] = owned;
     GameManager& run = LoadStage();
     ASSERT_NE(run.hero.get(), nullptr);
     engine::Transform* model = run.hero->transform()->Find("Model");
@@ -242,7 +242,7 @@ TEST_F(HeroEntryTest, ChapterRunDressesTheHeroInItsColourVariant) {
 // ---- the passive explanation bubble ----
 
 TEST_F(HeroEntryTest, PassiveExplanationShowsTheHerosPassiveAboveTheButtonUntilThePauseCloses) {
-    PlayerInfoFields(*player).currentHeroIdx = 3;
+    PlayerInfoTestAccess::Edit(*player).currentHeroIdx = 3;
     LoadStage();
     BeginPlay();
     SkillManager& skills = *SkillManager::instance;

@@ -48,7 +48,7 @@ protected:
         server = ServerFunction::instance;
         server->hostInfo.HOST = "https://backend.test";
         server->serverFlags.assign(30, false);
-        PlayerInfoFields(*player).userID = 77;
+        PlayerInfoTestAccess::Edit(*player).userID = 77;
         scripted->SetReply("/Play/Server_Connect", Json(R"({"msg":"OK"})"));
     }
 
@@ -94,7 +94,7 @@ TEST_F(ScriptedStageTest, ReviveChoicesFollowTheConnectionAndTheRubyAnswer) {
         if (!p.connected) scripted->SetReply("/Play/Server_Connect", ScriptedReply::Status(500, ""));
         if (p.buyReply)
             scripted->SetReply("/User/Buy_Resurrection_2", Json(std::string("\"") + p.buyReply + "\""));
-        PlayerInfoFields(*player).userRuby = p.rubies;
+        PlayerInfoTestAccess::Edit(*player).userRuby = p.rubies;
         PlayerStatus::instance->living = false;
         run.OnRubyResurrectionPanel();
         UIManager& ui = *UIManager::instance;
@@ -118,7 +118,7 @@ TEST_F(ScriptedStageTest, ReviveChoicesFollowTheConnectionAndTheRubyAnswer) {
         if (p.buyReply) {
             EXPECT_EQ(LastBody("/User/Buy_Resurrection_2")["random_seed"], seed);
         }
-        EXPECT_EQ(player->userRuby, p.revived && p.type == 0 ? p.rubies - 30 : p.rubies);
+        EXPECT_EQ(player->Record().userRuby, p.revived && p.type == 0 ? p.rubies - 30 : p.rubies);
     }
 }
 
@@ -176,9 +176,9 @@ TEST_F(ScriptedStageTest, ResultReportsTheRoomsClearedAndTheGoldWithItsBonus) {
         // Confirmed: credited once, the two items under 500 and 501, the leave control pressable.
         EXPECT_TRUE(run.isResultCredited);
         EXPECT_TRUE(run.exitButton->interactable);
-        EXPECT_EQ(player->invenItems.count(500), 1u);
-        EXPECT_EQ(player->invenItems.count(501), 1u);
-        EXPECT_EQ(player->invenItems.at(501).itemIdx, 405);
+        EXPECT_EQ(player->Record().invenItems.count(500), 1u);
+        EXPECT_EQ(player->Record().invenItems.count(501), 1u);
+        EXPECT_EQ(player->Record().invenItems.at(501).itemIdx, 405);
         EXPECT_FALSE(engine::PlayerPrefs::HasKey(PendingRunResult::kKey));
         player->ReplaceInvenItems({});
     }
@@ -221,16 +221,17 @@ TEST_F(ScriptedStageTest, FoundItemsNeverOverwriteAnOwnedItem) {
         ASSERT_TRUE(RunUntil([&] { return run.isResultCredited; }, 300));
         StepFrames(3);
         if (c.energy)
-            EXPECT_EQ(player->userEnergy, *c.energy) << "a level-up's energy is credited with the run";
+            EXPECT_EQ(player->Record().userEnergy, *c.energy)
+                << "a level-up's energy is credited with the run";
         if (c.placed) {
-            ASSERT_EQ(player->invenItems.size(), 2u);
-            EXPECT_EQ(player->invenItems.at(500).itemIdx, 405);
-            EXPECT_EQ(player->invenItems.at(501).itemIdx, 102);
+            ASSERT_EQ(player->Record().invenItems.size(), 2u);
+            EXPECT_EQ(player->Record().invenItems.at(500).itemIdx, 405);
+            EXPECT_EQ(player->Record().invenItems.at(501).itemIdx, 102);
             EXPECT_EQ(scripted->CountTo("/User/Item_Load"), 0);
             continue;
         }
-        ASSERT_EQ(player->invenItems.size(), 1u) << "no found item is placed beside a taken index";
-        const InvenItem& kept = player->invenItems.at(c.ownedAt);
+        ASSERT_EQ(player->Record().invenItems.size(), 1u) << "no found item is placed beside a taken index";
+        const InvenItem& kept = player->Record().invenItems.at(c.ownedAt);
         EXPECT_EQ(kept.itemIdx, 101);
         EXPECT_EQ(kept.itemGrade, 4);
         EXPECT_EQ(kept.itemLv, 25);
@@ -282,14 +283,14 @@ TEST_F(ScriptedStageTest, FailedResultIsResentWithTheSameNumbersAndKeptUntilConf
     scripted->SetReply("/User/Game_Result_Renewal", ScriptedReply::Status(500, ""));
     run.currentStage = 4;
     run.AddTempGold(100);
-    const int64_t gold = player->userGold;
+    const int64_t gold = player->Record().userGold;
     run.EndGame(true);
     StepSeconds(1.0f);
     ASSERT_EQ(scripted->CountTo("/User/Game_Result_Renewal"), 1);
     EXPECT_TRUE(run.resendButton->gameObject()->activeSelf());
     EXPECT_TRUE(run.connectingPanel->activeSelf());
     EXPECT_FALSE(run.isResultCredited);
-    EXPECT_EQ(player->userGold, gold);
+    EXPECT_EQ(player->Record().userGold, gold);
     const std::optional<PendingRunResult> kept = PendingRunResult::Load();
     ASSERT_TRUE(kept.has_value());
     EXPECT_EQ(kept->random_seed, run.randomSeed_Server);
@@ -302,7 +303,7 @@ TEST_F(ScriptedStageTest, FailedResultIsResentWithTheSameNumbersAndKeptUntilConf
     ASSERT_EQ(scripted->CountTo("/User/Game_Result_Renewal"), 2);
     EXPECT_EQ(scripted->RequestsTo("/User/Game_Result_Renewal")[1].body, first);
     EXPECT_TRUE(run.isResultCredited);
-    EXPECT_EQ(player->userGold, gold + 120);
+    EXPECT_EQ(player->Record().userGold, gold + 120);
     EXPECT_TRUE(run.Overlap_Panel->activeSelf());
     EXPECT_FALSE(PendingRunResult::Load().has_value());
 }
@@ -362,8 +363,8 @@ TEST_F(ScriptedStageTest, ResultPanelShowsTheRoomsTheGoodsAndTheLeaveControl) {
     BeginPlay();
     Connect();
     scripted->SetReply("/Play/Server_Connect", ScriptedReply::Status(500, ""));  // the result waits
-    PlayerInfoFields(*player).userLevel = 3;
-    PlayerInfoFields(*player).userExp = 10;
+    PlayerInfoTestAccess::Edit(*player).userLevel = 3;
+    PlayerInfoTestAccess::Edit(*player).userExp = 10;
     run.currentStage = 7;
     run.AddTempGold(57);
     run.tempAcquiredGoods[10] = 40;
@@ -432,8 +433,8 @@ protected:
             Request([&](auto cb) { server->Add_User_New("Runner", "device-run", "uid", "English", cb); }),
             "OK");
         ASSERT_EQ(Request([&](auto cb) { server->Login_User_Renewal("device-run", cb); }), "OK");
-        user = player->userID;
-        PlayerInfoFields(*player).tutorial_index = 7;
+        user = player->Record().userID;
+        PlayerInfoTestAccess::Edit(*player).tutorial_index = 7;
         server->serverFlags.assign(30, false);
     }
     void TearDown() override {
@@ -475,23 +476,23 @@ protected:
 TEST_F(LoopbackStageTest, RunStartsEndsAndIsCreditedOnBothSides) {
     const int64_t gold = StoredGold();
     GameManager& run = LoadStage();
-    ASSERT_TRUE(RunUntilAnswered([&] { return player->userEnergy == 15; }));  // the run's start
+    ASSERT_TRUE(RunUntilAnswered([&] { return player->Record().userEnergy == 15; }));  // the run's start
     BeginPlay();
     run.currentStage = 3;
     run.AddTempGold(50);
     run.killEnemyCount = 12;
     run.EndGame(true);
     ASSERT_TRUE(RunUntilAnswered([&] { return run.isResultCredited; }));
-    EXPECT_EQ(player->userGold, gold + 60);
+    EXPECT_EQ(player->Record().userGold, gold + 60);
     EXPECT_EQ(StoredGold(), gold + 60);
-    EXPECT_EQ(player->chapter_clear, 2);
+    EXPECT_EQ(player->Record().chapter_clear, 2);
     EXPECT_FALSE(PendingRunResult::Load().has_value());
 }
 
 TEST_F(LoopbackStageTest, ResultLeftByAKilledSessionIsSentAtTheNextStartAndCreditedOnce) {
     const int64_t gold = StoredGold();
     GameManager& run = LoadStage();
-    ASSERT_TRUE(RunUntilAnswered([&] { return player->userEnergy == 15; }));
+    ASSERT_TRUE(RunUntilAnswered([&] { return player->Record().userEnergy == 15; }));
     BeginPlay();
     run.currentStage = 5;
     run.AddTempGold(100);
@@ -508,10 +509,10 @@ TEST_F(LoopbackStageTest, ResultLeftByAKilledSessionIsSentAtTheNextStartAndCredi
 
     // The backend comes back; the player starts the next run (a new session) and the result goes first.
     ASSERT_TRUE(backend.Start(port, database.string()));
-    PlayerInfoFields(*player).userEnergy = 15;
+    PlayerInfoTestAccess::Edit(*player).userEnergy = 15;
     LoadStage();
-    ASSERT_TRUE(
-        RunUntilAnswered([&] { return !PendingRunResult::Load().has_value() && player->userEnergy == 10; }));
+    ASSERT_TRUE(RunUntilAnswered(
+        [&] { return !PendingRunResult::Load().has_value() && player->Record().userEnergy == 10; }));
     EXPECT_EQ(StoredGold(), gold + 120);
 
     // Its reply lost again: sent once more after a backend restart, it is not credited twice.

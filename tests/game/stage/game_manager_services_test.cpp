@@ -20,7 +20,7 @@ class ServicesTest : public backend_test::BackendTest {
 protected:
     ServicesTest() {
         record = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        PlayerInfoFields(*record).userID = 42;
+        PlayerInfoTestAccess::Edit(*record).userID = 42;
         engine::GameObject* stage = engine::GameObject::Create("Stage");
         modes = stage->AddComponent<GameModeManager>();
         run = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
@@ -96,7 +96,7 @@ TEST_F(ServicesTest, LosingTheFocusPausesOnlyALiveRunWithoutThePauseUp) {
 }
 
 TEST_F(ServicesTest, RerollWithoutATicketSendsNothingAndKeepsThePause) {
-    PlayerInfoFields(*record).skill_reset_ticket = 0;
+    PlayerInfoTestAccess::Edit(*record).skill_reset_ticket = 0;
     OpenChoice();
     EXPECT_FALSE(RerollShown());
     run->CanResetSkill();
@@ -110,7 +110,7 @@ TEST_F(ServicesTest, RerollWithoutATicketSendsNothingAndKeepsThePause) {
 TEST_F(ServicesTest, ConfirmedRerollDrawsNewChoicesSpendsOneTicketAndOnlyOnce) {
     scripted->SetReply("/Play/Server_Connect", engine::ScriptedReply::Ok("{\"msg\":\"OK\"}"));
     scripted->SetReply("/User/Use_Skill_Reset", engine::ScriptedReply::Ok("\"OK\""));
-    PlayerInfoFields(*record).skill_reset_ticket = 2;
+    PlayerInfoTestAccess::Edit(*record).skill_reset_ticket = 2;
     OpenChoice();
     ASSERT_TRUE(RerollShown());
     run->CanResetSkill();
@@ -121,7 +121,7 @@ TEST_F(ServicesTest, ConfirmedRerollDrawsNewChoicesSpendsOneTicketAndOnlyOnce) {
     Answer();
     EXPECT_EQ(scripted->CountTo("/Play/Server_Connect"), 1);
     EXPECT_EQ(scripted->CountTo("/User/Use_Skill_Reset"), 1);
-    EXPECT_EQ(record->skill_reset_ticket, 1);
+    EXPECT_EQ(record->Record().skill_reset_ticket, 1);
     EXPECT_FALSE(run->canResetSkill);
     EXPECT_TRUE(ui->canOpenPause);
     // The choice plays its opening again; at its end the reroll button stays hidden.
@@ -132,19 +132,19 @@ TEST_F(ServicesTest, ConfirmedRerollDrawsNewChoicesSpendsOneTicketAndOnlyOnce) {
     run->CanResetSkill();
     Answer();
     EXPECT_EQ(scripted->CountTo("/User/Use_Skill_Reset"), 1);
-    EXPECT_EQ(record->skill_reset_ticket, 1);
+    EXPECT_EQ(record->Record().skill_reset_ticket, 1);
 }
 
 TEST_F(ServicesTest, RefusedRerollKeepsTheTicketAndTheChoices) {
     scripted->SetReply("/Play/Server_Connect", engine::ScriptedReply::Ok("{\"msg\":\"OK\"}"));
     scripted->SetReply("/User/Use_Skill_Reset", engine::ScriptedReply::Ok("\"NO\""));
-    PlayerInfoFields(*record).skill_reset_ticket = 1;
+    PlayerInfoTestAccess::Edit(*record).skill_reset_ticket = 1;
     OpenChoice();
     run->CanResetSkill();
     Answer();
     Answer();
     EXPECT_EQ(scripted->CountTo("/User/Use_Skill_Reset"), 1);
-    EXPECT_EQ(record->skill_reset_ticket, 1);
+    EXPECT_EQ(record->Record().skill_reset_ticket, 1);
     // The offer was not rerolled: it still may be, and its button shows again.
     EXPECT_TRUE(run->canResetSkill);
     EXPECT_TRUE(RerollShown());
@@ -153,7 +153,7 @@ TEST_F(ServicesTest, RefusedRerollKeepsTheTicketAndTheChoices) {
 
 TEST_F(ServicesTest, LostConnectionOffersARetryAndClosingKeepsTheTicket) {
     scripted->SetReply("/Play/Server_Connect", engine::ScriptedReply::Ok("{\"msg\":\"ERROR\"}"));
-    PlayerInfoFields(*record).skill_reset_ticket = 1;
+    PlayerInfoTestAccess::Edit(*record).skill_reset_ticket = 1;
     OpenChoice();
     run->CanResetSkill();
     Answer();
@@ -167,11 +167,11 @@ TEST_F(ServicesTest, LostConnectionOffersARetryAndClosingKeepsTheTicket) {
     EXPECT_FALSE(run->recheckConnectPanel_ResetSkill->activeSelf());
     Answer();
     Answer();
-    EXPECT_EQ(record->skill_reset_ticket, 0);
+    EXPECT_EQ(record->Record().skill_reset_ticket, 0);
 
     // Closing the retry panel instead leaves the ticket and allows the pause again.
     scripted->SetReply("/Play/Server_Connect", engine::ScriptedReply::Ok("{\"msg\":\"ERROR\"}"));
-    PlayerInfoFields(*record).skill_reset_ticket = 1;
+    PlayerInfoTestAccess::Edit(*record).skill_reset_ticket = 1;
     OpenChoice();
     run->CanResetSkill();
     Answer();
@@ -180,7 +180,7 @@ TEST_F(ServicesTest, LostConnectionOffersARetryAndClosingKeepsTheTicket) {
     EXPECT_FALSE(run->recheckConnectPanel_ResetSkill->activeSelf());
     EXPECT_FALSE(run->recheckConnectButton_ResetSkill->interactable);
     EXPECT_TRUE(ui->canOpenPause);
-    EXPECT_EQ(record->skill_reset_ticket, 1);
+    EXPECT_EQ(record->Record().skill_reset_ticket, 1);
 }
 
 }  // namespace

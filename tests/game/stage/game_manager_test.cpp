@@ -404,7 +404,7 @@ TEST_F(StageTest, ItemsAndScrollsCountWhenTheyDrop) {
 
 TEST_F(StageTest, NoItemDropsBeforeTheTutorialEnds) {
     GameManager& run = LoadStage();
-    PlayerInfoFields(*player).tutorial_index = 6;
+    PlayerInfoTestAccess::Edit(*player).tutorial_index = 6;
     run.chapterInfo.item_drop = 1000;
     run.itemDropPercent = 1.0f;
     for (int32_t i = 0; i < 20; ++i) run.DropItem(engine::Vector3::zero);
@@ -493,8 +493,8 @@ TEST_F(StageTest, SixthNoticeIsNotShownWhileFiveAreUp) {
 
 TEST_F(StageTest, LevelUpsOpenTheSkillChoiceOneAfterAnotherAndStopAboveEleven) {
     // A sword hero: a hero of an attack class is offered level-up skills.
-    PlayerInfoFields(*player).playerWeaponType = 1;
-    PlayerInfoFields(*player).playerAttackType = 1;
+    PlayerInfoTestAccess::Edit(*player).playerWeaponType = 1;
+    PlayerInfoTestAccess::Edit(*player).playerAttackType = 1;
     GameManager& run = LoadStage();
     BeginPlay();  // the run's first choice, answered
     PlayerStatus& hero = *PlayerStatus::instance;
@@ -659,7 +659,7 @@ TEST_F(StageTest, BossRoomOpensItsBarAndTheStoriesAtTheChaptersFrontier) {
         {1, 4, 180, true}, {1, 4, 160, false}, {1, 3, 180, false}, {1, 4, 200, false}};
     for (const BossStoryCase& c : cases) {
         GameManager& run = LoadStage(c.chapter, c.stage);
-        PlayerInfoFields(*player).chapter_clear = c.chapterClear;
+        PlayerInfoTestAccess::Edit(*player).chapter_clear = c.chapterClear;
         engine::PlayerPrefs::DeleteKey("LocalStoryIdx");
         BeginPlay();
         run.currentStage = 19;

@@ -20,8 +20,8 @@ namespace {
 
 TEST_F(StageTest, FreshRunStartsItsSaveAtRoomZero) {
     engine::PlayerPrefs::SetInt("KillEnemyCount", 9);  // left over from an earlier run
-    PlayerInfoFields(*player).currentHeroIdx = 3;
-    PlayerInfoFields(*player).playerWeaponType = 2;
+    PlayerInfoTestAccess::Edit(*player).currentHeroIdx = 3;
+    PlayerInfoTestAccess::Edit(*player).playerWeaponType = 2;
     LoadStage(4, 3, 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("HasInGameData"), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("GameMode", -1), 0);
@@ -60,16 +60,16 @@ TEST_F(StageTest, DamagedRunSaveIsReadWithinItsRanges) {
 TEST_F(StageTest, RunStartedWithTheHerosOwnWeaponKindResumesWithItsAttack) {
     // A hero with no weapon worn starts with its own kind (bow); after a restart the account has no
     // attack kind again until the saved run's weapon gives it back.
-    PlayerInfoFields(*player).playerWeaponType = 3;
-    PlayerInfoFields(*player).playerAttackType = PlayerInfo::AttackTypeOfWeapon(3);
+    PlayerInfoTestAccess::Edit(*player).playerWeaponType = 3;
+    PlayerInfoTestAccess::Edit(*player).playerAttackType = PlayerInfo::AttackTypeOfWeapon(3);
     LoadStage();
-    const int32_t attack = player->playerAttackType;
+    const int32_t attack = player->Record().playerAttackType;
     ASSERT_GE(attack, 1);
-    PlayerInfoFields(*player).playerWeaponType = -1;
-    PlayerInfoFields(*player).playerAttackType = -1;
+    PlayerInfoTestAccess::Edit(*player).playerWeaponType = -1;
+    PlayerInfoTestAccess::Edit(*player).playerAttackType = -1;
     InGameSaveManager::LoadInGameDataGameManager(*game);
-    EXPECT_EQ(player->playerWeaponType, 3);
-    EXPECT_EQ(player->playerAttackType, attack);
+    EXPECT_EQ(player->Record().playerWeaponType, 3);
+    EXPECT_EQ(player->Record().playerAttackType, attack);
 }
 
 TEST_F(StageTest, RoomClearSnapshotStoresTheRunGoods) {
@@ -128,8 +128,8 @@ TEST_F(ResumeTest, TheResumedClearedRoomHoldsNoEnemiesAndTheHeroWalksOn) {
 
 TEST_F(ResumeTest, RunStoppedDuringALevelUpChoiceInRoom7ReplaysTheRoomWithTheSameOffers) {
     // A sword hero: the skill manager offers skills only to a hero with an attack class.
-    PlayerInfoFields(*player).playerWeaponType = 1;
-    PlayerInfoFields(*player).playerAttackType = 1;
+    PlayerInfoTestAccess::Edit(*player).playerWeaponType = 1;
+    PlayerInfoTestAccess::Edit(*player).playerAttackType = 1;
     GameManager& run = LoadStage();
     BeginPlay();  // the first choice of the run, taken
     UIManager& ui = *UIManager::instance;
@@ -169,8 +169,8 @@ struct DamagedOffer {
 TEST_F(ResumeTest, SavedOffersThatDoNotCheckAreReplacedByAFreshChoice) {
     const DamagedOffer damaged[] = {
         {-1, 2, 3}, {5, 5, 6}, {1, 2, SkillManager::kSkillCount}, {7, 8, 2000000}};
-    PlayerInfoFields(*player).playerWeaponType = 1;
-    PlayerInfoFields(*player).playerAttackType = 1;
+    PlayerInfoTestAccess::Edit(*player).playerWeaponType = 1;
+    PlayerInfoTestAccess::Edit(*player).playerAttackType = 1;
     for (const DamagedOffer& d : damaged) {
         GameManager& run = LoadStage();
         BeginPlay();

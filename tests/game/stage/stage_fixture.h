@@ -40,13 +40,13 @@ protected:
         auto* record = engine::GameObject::Create("PlayerInfo");
         engine::DontDestroyOnLoad(record);
         player = record->AddComponent<PlayerInfo>();
-        PlayerInfoFields(*player).tutorial_index = 7;
+        PlayerInfoTestAccess::Edit(*player).tutorial_index = 7;
     }
 
     // Loads the chapter stage of chapter c, stage s (both from 0) at the difficulty.
     GameManager& LoadStage(int32_t c = 0, int32_t s = 0, int32_t difficulty = 0) {
-        PlayerInfoFields(*player).selectedChapterIdx = c * 100 + s * 20;
-        PlayerInfoFields(*player).selectedChapterDifficulty = difficulty;
+        PlayerInfoTestAccess::Edit(*player).selectedChapterIdx = c * 100 + s * 20;
+        PlayerInfoTestAccess::Edit(*player).selectedChapterDifficulty = difficulty;
         InGameSaveManager::DeleteSavedRun();  // a fresh run
         engine::SceneManager::LoadScene("Stage");
         StepFrames(2);

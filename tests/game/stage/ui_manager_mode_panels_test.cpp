@@ -84,8 +84,8 @@ protected:
     template <typename Run>
     Run& Enter(GameMode mode) {
         // A sword hero: a hero of an attack class is offered level-up skills.
-        PlayerInfoFields(*player).playerWeaponType = 1;
-        PlayerInfoFields(*player).playerAttackType = 1;
+        PlayerInfoTestAccess::Edit(*player).playerWeaponType = 1;
+        PlayerInfoTestAccess::Edit(*player).playerAttackType = 1;
         LoadStage();
         BeginPlay();
         // One of the preloaded rooms stands for the mode's room in play.
@@ -242,7 +242,7 @@ TEST_F(ModePanelTest, PathMapShowsTheHeroAndLetsTheBackKeyCloseItOnlyWhenLooking
 }
 
 TEST_F(ModePanelTest, RaidPanelsListThePickedHeroesTheirDamageAndTheBossTime) {
-    PlayerInfoFields(*player).selectedRaidHeroIdx = {3, -1, 5};
+    PlayerInfoTestAccess::Edit(*player).selectedRaidHeroIdx = {3, -1, 5};
     RaidRun& run = Enter<RaidRun>(GameMode::Raid);
     Ui().InitHeroDamagePanel();
     const bool shown[] = {true, false, true};
@@ -314,13 +314,13 @@ TEST_F(ModePanelTest, RaidResultShowsEachPickedHeroTheFirstTopDamageAsMvpAndTheR
     userHeroInfo skinned;
     skinned.hasHero = true;
     skinned.heroSkin = skin->first;
-    PlayerInfoFields(*player).userHeroInfo[5] = skinned;
-    PlayerInfoFields(*player).selectedRaidHeroIdx = {2, 5, -1};
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[5] = skinned;
+    PlayerInfoTestAccess::Edit(*player).selectedRaidHeroIdx = {2, 5, -1};
     run.heroes = {700'000, 700'000, 0};
     run.total = 1'400'000;
     RaidRankingInfo unranked;
     unranked.ranking = 99999;
-    PlayerInfoFields(*player).my_ranking_raid[0] = unranked;
+    PlayerInfoTestAccess::Edit(*player).my_ranking_raid[0] = unranked;
     ui.ShowRaidResult();
 
     EXPECT_TRUE(ui.raidResultPanel->activeSelf());
@@ -343,7 +343,7 @@ TEST_F(ModePanelTest, RaidResultShowsEachPickedHeroTheFirstTopDamageAsMvpAndTheR
     EXPECT_EQ(ui.raidResultRubyText->text, "+ 1060");
 
     // A ranked player gets no bonus; the strictly greater damage of a later hero makes it the MVP.
-    PlayerInfoFields(*player).my_ranking_raid[0]->ranking = 12;
+    PlayerInfoTestAccess::Edit(*player).my_ranking_raid[0]->ranking = 12;
     run.heroes = {100, 900, 0};
     run.total = 50'000;
     ui.ShowRaidResult();

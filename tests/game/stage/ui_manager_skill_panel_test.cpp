@@ -52,8 +52,8 @@ protected:
     void SetUp() override {
         StageTest::SetUp();
         // A sword hero: the skill manager offers skills only to a hero with an attack class.
-        PlayerInfoFields(*player).playerWeaponType = 1;
-        PlayerInfoFields(*player).playerAttackType = 1;
+        PlayerInfoTestAccess::Edit(*player).playerWeaponType = 1;
+        PlayerInfoTestAccess::Edit(*player).playerAttackType = 1;
     }
     SkillManager& Skills() { return *SkillManager::instance; }
     UIManager& Ui() { return *UIManager::instance; }
@@ -139,7 +139,7 @@ TEST_F(SkillChoiceTest, NoChoiceOpensInRoomTwenty) {
 
 TEST_F(SkillChoiceTest, RerollButtonShowsWithATicketOncePerOfferAndAgainOnTheNextOffer) {
     GameManager& run = LoadStage();
-    PlayerInfoFields(*player).skill_reset_ticket = 0;
+    PlayerInfoTestAccess::Edit(*player).skill_reset_ticket = 0;
     BeginPlay(true);
     ASSERT_TRUE(RunUntil([&] { return Unlocked(); }, 120));
     EXPECT_FALSE(RerollShown());  // no ticket
@@ -148,7 +148,7 @@ TEST_F(SkillChoiceTest, RerollButtonShowsWithATicketOncePerOfferAndAgainOnTheNex
     EXPECT_TRUE(Unlocked());
     EXPECT_TRUE(Ui().canOpenPause);
     TakePick();
-    PlayerInfoFields(*player).skill_reset_ticket = 1;
+    PlayerInfoTestAccess::Edit(*player).skill_reset_ticket = 1;
     LevelUp();
     ASSERT_TRUE(RunUntil([&] { return Unlocked(); }, 120));
     ASSERT_TRUE(RerollShown());
@@ -195,9 +195,9 @@ TEST_F(SkillChoiceTest, RerollActsOnlyInChapterAndEventRuns) {
 }
 
 TEST_F(SkillChoiceTest, HeroZeroInSkinTwoTakesTwoFirstPicksOnceARun) {
-    PlayerInfoFields(*player).currentHeroIdx = 0;
-    PlayerInfoFields(*player).userHeroInfo[0].hasHero = true;
-    PlayerInfoFields(*player).userHeroInfo[0].heroSkin = 2;
+    PlayerInfoTestAccess::Edit(*player).currentHeroIdx = 0;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].hasHero = true;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].heroSkin = 2;
     LoadStage();
     BeginPlay(true);
     ASSERT_GE(TakePick(), 0);
@@ -232,9 +232,9 @@ public:
 };
 
 TEST_F(SkillChoiceTest, OnTheTowerPathTheFlagLivesOnTheManagerAndTheFirstPathFollowsTheFirstPick) {
-    PlayerInfoFields(*player).currentHeroIdx = 0;
-    PlayerInfoFields(*player).userHeroInfo[0].hasHero = true;
-    PlayerInfoFields(*player).userHeroInfo[0].heroSkin = 2;
+    PlayerInfoTestAccess::Edit(*player).currentHeroIdx = 0;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].hasHero = true;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].heroSkin = 2;
     LoadStage();
     BeginPlay(true);
     auto* tower = engine::GameObject::Create("TowerPath")->AddComponent<TowerPathRun>();

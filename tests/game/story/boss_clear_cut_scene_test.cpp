@@ -37,8 +37,8 @@ protected:
         scenes = engine::GameObject::Create("ScenesManager")->AddComponent<ScenesManager>();
         scenes->sceneIdx = ScenesManager::kStage;
         record = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        PlayerInfoFields(*record).userNickname = "Ash";
-        PlayerInfoFields(*record).currentHeroIdx = 3;
+        PlayerInfoTestAccess::Edit(*record).userNickname = "Ash";
+        PlayerInfoTestAccess::Edit(*record).currentHeroIdx = 3;
         modes = engine::GameObject::Create("Modes")->AddComponent<GameModeManager>();
         stage = engine::GameObject::Create("Stage")->AddComponent<GameManager>();
         stage->reportReadyOnStart = false;
@@ -103,7 +103,7 @@ TEST_F(BossClearCutSceneTest, EveryBossRoomLoadsItsChaptersClearCutScene) {
 }
 
 TEST_F(BossClearCutSceneTest, RodiAsTheHeroHidesTheCutScenesRodi) {
-    PlayerInfoFields(*record).currentHeroIdx = 0;
+    PlayerInfoTestAccess::Edit(*record).currentHeroIdx = 0;
     StageInfo* room = EnterBossRoom(2, 4);
     ASSERT_NE(room, nullptr);
     auto* driver = room->gameObject()->GetComponent<FinalStageManager>();

@@ -39,7 +39,7 @@ protected:
         scenes = engine::GameObject::Create("ScenesManager")->AddComponent<ScenesManager>();
         scenes->sceneIdx = ScenesManager::kCastle;
         record = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        PlayerInfoFields(*record).userNickname = "Ash";
+        PlayerInfoTestAccess::Edit(*record).userNickname = "Ash";
         engine::GameObject* root = engine::GameObject::Create("Replay Story Panel");
         story = content::scenes::BuildStoryPanel(*root, content::scenes::StoryPanelKind::Lobby);
         driver = engine::GameObject::Create("Replay List")->AddComponent<RecordingDriver>();
@@ -94,7 +94,7 @@ TEST_F(StoryReplayTest, EachPartReportsItsEndAtItsClosingRow) {
     // The boss-cleared part ends behind the fade and hides the player.
     EXPECT_FALSE(story->gameObject()->activeSelf());
     EXPECT_FALSE(story->isReplaying());
-    EXPECT_FALSE(record->isClearChapter);
+    EXPECT_FALSE(record->Record().isClearChapter);
     EXPECT_FALSE(story->isReview);
 }
 

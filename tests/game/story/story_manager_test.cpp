@@ -57,7 +57,7 @@ protected:
         scenes = engine::GameObject::Create("ScenesManager")->AddComponent<ScenesManager>();
         scenes->sceneIdx = ScenesManager::kStage;
         record = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        PlayerInfoFields(*record).userNickname = "Ash";
+        PlayerInfoTestAccess::Edit(*record).userNickname = "Ash";
     }
 
     StoryManager* Panel(bool tutorial) {
@@ -234,7 +234,7 @@ TEST_F(StoryManagerTest, SkippingAnInStagePartClosesItAtOnce) {
 TEST_F(StoryManagerTest, TheBossClearedPartMarksTheChapterCleared) {
     StoryManager* story = Panel(false);
     story->Init(0, 2);
-    EXPECT_TRUE(record->isClearChapter);
+    EXPECT_TRUE(record->Record().isClearChapter);
     EXPECT_TRUE(story->dryadFace->activeSelf());
     ASSERT_TRUE(Ready(story));
     EXPECT_EQ(story->currentIdx, *story->script.BoundaryRow(3) + 1);

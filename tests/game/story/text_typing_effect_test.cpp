@@ -29,7 +29,7 @@ protected:
         scenes = engine::GameObject::Create("ScenesManager")->AddComponent<ScenesManager>();
         scenes->sceneIdx = ScenesManager::kTutorial;
         record = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        PlayerInfoFields(*record).userNickname = "Ash";
+        PlayerInfoTestAccess::Edit(*record).userNickname = "Ash";
         flow = engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
         // The flow's fade panel shows while a fade it was asked for runs.
         flow->fadePanel = engine::GameObject::Create("Fade Panel");

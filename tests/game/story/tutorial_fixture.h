@@ -47,15 +47,15 @@ protected:
         auto* record = engine::GameObject::Create("PlayerInfo");
         engine::DontDestroyOnLoad(record);
         player = record->AddComponent<PlayerInfo>();
-        PlayerInfoFields(*player).userID = kUser;
-        PlayerInfoFields(*player).userLevel = 1;
-        PlayerInfoFields(*player).userExp = 0;
-        PlayerInfoFields(*player).userEnergy = 20;
-        PlayerInfoFields(*player).userRuby = 100;
-        PlayerInfoFields(*player).userAchieveInfo.assign(14, 0);
-        PlayerInfoFields(*player).currentHeroIdx = 0;
-        PlayerInfoFields(*player).playerAttackType = 2;
-        PlayerInfoFields(*player).playerWeaponType = 3;
+        PlayerInfoTestAccess::Edit(*player).userID = kUser;
+        PlayerInfoTestAccess::Edit(*player).userLevel = 1;
+        PlayerInfoTestAccess::Edit(*player).userExp = 0;
+        PlayerInfoTestAccess::Edit(*player).userEnergy = 20;
+        PlayerInfoTestAccess::Edit(*player).userRuby = 100;
+        PlayerInfoTestAccess::Edit(*player).userAchieveInfo.assign(14, 0);
+        PlayerInfoTestAccess::Edit(*player).currentHeroIdx = 0;
+        PlayerInfoTestAccess::Edit(*player).playerAttackType = 2;
+        PlayerInfoTestAccess::Edit(*player).playerWeaponType = 3;
     }
 
     static std::string CrashKey(const std::string& key) {

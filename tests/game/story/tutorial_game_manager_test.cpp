@@ -51,7 +51,7 @@ class TutorialStageTest : public TutorialTest {
 protected:
     // Loads the stage for an account of `level` and runs the arrival, which shows line 0.
     TutorialGameManager& Load(int32_t level = 1) {
-        PlayerInfoFields(*player).userLevel = level;
+        PlayerInfoTestAccess::Edit(*player).userLevel = level;
         engine::SceneManager::LoadScene("TutorialStage");
         StepFrames(2);
         StepSeconds(0.2f);
@@ -275,11 +275,11 @@ TEST_F(TutorialStageTest, TheResultsAnswerDecidesTheExitTheRecordAndTheRetry) {
     };
     for (const ResultCase& c : cases) {
         SCOPED_TRACE(c.name);
-        PlayerInfoFields(*player).userLevel = 1;
-        PlayerInfoFields(*player).userExp = 0;
-        PlayerInfoFields(*player).userEnergy = 20;
-        PlayerInfoFields(*player).userRuby = 100;
-        PlayerInfoFields(*player).userAchieveInfo.assign(14, 0);
+        PlayerInfoTestAccess::Edit(*player).userLevel = 1;
+        PlayerInfoTestAccess::Edit(*player).userExp = 0;
+        PlayerInfoTestAccess::Edit(*player).userEnergy = 20;
+        PlayerInfoTestAccess::Edit(*player).userRuby = 100;
+        PlayerInfoTestAccess::Edit(*player).userAchieveInfo.assign(14, 0);
         scripted->ClearReplies();
         scripted->ClearLog();
         scripted->SetReply(kResultPath, c.reply);
@@ -297,10 +297,10 @@ TEST_F(TutorialStageTest, TheResultsAnswerDecidesTheExitTheRecordAndTheRetry) {
         EXPECT_EQ(RetryShown(), c.retry);
         EXPECT_EQ(BanPanelShown(), c.ban);
         EXPECT_EQ(CrashKey("Tutorial"), c.note);
-        EXPECT_EQ(player->userLevel, c.credited ? 2 : 1);
-        EXPECT_EQ(player->userEnergy, c.credited ? 40 : 20);
-        EXPECT_EQ(player->userRuby, c.credited ? 200 : 100);
-        EXPECT_EQ(player->userAchieveInfo[2], c.credited ? 1 : 0);
+        EXPECT_EQ(player->Record().userLevel, c.credited ? 2 : 1);
+        EXPECT_EQ(player->Record().userEnergy, c.credited ? 40 : 20);
+        EXPECT_EQ(player->Record().userRuby, c.credited ? 200 : 100);
+        EXPECT_EQ(player->Record().userAchieveInfo[2], c.credited ? 1 : 0);
         EXPECT_EQ(game->gameResultLevelText->text, "2") << "the bar filled to the next level";
     }
 }
@@ -312,20 +312,20 @@ TEST_F(TutorialStageTest, AnUnexpectedAnswerCanBeRetriedUntilAccepted) {
     ASSERT_TRUE(RunUntil([&] { return RetryShown(); }, 600));
     EXPECT_EQ(game->retryText->text, "Send again");
     EXPECT_FALSE(ExitUsable());
-    EXPECT_EQ(player->userRuby, 100);
+    EXPECT_EQ(player->Record().userRuby, 100);
 
     scripted->SetReply(kResultPath, ScriptedReply::Ok("\"OK\""));
     game->RetryExitChapter_Server();
     EXPECT_FALSE(RetryShown()) << "hidden while the result is being sent";
     ASSERT_TRUE(RunUntil([&] { return ExitUsable(); }, 600));
     EXPECT_EQ(scripted->CountTo(kResultPath), 2);
-    EXPECT_EQ(player->userLevel, 2);
-    EXPECT_EQ(player->userRuby, 200);
+    EXPECT_EQ(player->Record().userLevel, 2);
+    EXPECT_EQ(player->Record().userRuby, 200);
     // Once accepted, the result is not sent again.
     game->RetryExitChapter_Server();
     StepFrames(5);
     EXPECT_EQ(scripted->CountTo(kResultPath), 2);
-    EXPECT_EQ(player->userRuby, 200);
+    EXPECT_EQ(player->Record().userRuby, 200);
 }
 
 TEST_F(TutorialStageTest, AnAcceptanceBeforeTheExitIsShownLeavesItHiddenUntilTheAnimationShowsIt) {
@@ -342,7 +342,7 @@ TEST_F(TutorialStageTest, AnAcceptanceBeforeTheExitIsShownLeavesItHiddenUntilThe
 
 TEST_F(TutorialStageTest, AReplaySendsNothingAndOpensTheExitAfterThePulses) {
     scripted->SetReply(kResultPath, ScriptedReply::Ok("\"OK\""));
-    PlayerInfoFields(*player).userRuby = 500;
+    PlayerInfoTestAccess::Edit(*player).userRuby = 500;
     Load(3);
     ASSERT_TRUE(game->isReplay);
     ReachResult();
@@ -351,8 +351,8 @@ TEST_F(TutorialStageTest, AReplaySendsNothingAndOpensTheExitAfterThePulses) {
     EXPECT_EQ(scripted->CountTo(kResultPath), 0);
     EXPECT_EQ(game->gameResultLevelText->text, "3");
     EXPECT_FALSE(game->userLevelUpPanel->gameObject()->activeSelf());
-    EXPECT_EQ(player->userLevel, 3);
-    EXPECT_EQ(player->userRuby, 500);
+    EXPECT_EQ(player->Record().userLevel, 3);
+    EXPECT_EQ(player->Record().userRuby, 500);
 }
 
 TEST_F(TutorialStageTest, LeavingGivesBackTheHeroAndItsWeaponAndAttackTypes) {
@@ -363,19 +363,19 @@ TEST_F(TutorialStageTest, LeavingGivesBackTheHeroAndItsWeaponAndAttackTypes) {
     };
     for (const Case& c : {Case{0, 2, 3}, Case{5, 1, 2}}) {
         SCOPED_TRACE(c.hero);
-        PlayerInfoFields(*player).currentHeroIdx = c.hero;
-        PlayerInfoFields(*player).playerAttackType = c.attackType;
-        PlayerInfoFields(*player).playerWeaponType = c.weaponType;
+        PlayerInfoTestAccess::Edit(*player).currentHeroIdx = c.hero;
+        PlayerInfoTestAccess::Edit(*player).playerAttackType = c.attackType;
+        PlayerInfoTestAccess::Edit(*player).playerWeaponType = c.weaponType;
         Load(3);
-        EXPECT_EQ(player->currentHeroIdx, 0) << "the stage plays hero 0";
+        EXPECT_EQ(player->Record().currentHeroIdx, 0) << "the stage plays hero 0";
         game->playerController->SwapPlayerWeapon(0);
         game->playerController->SwapPlayerWeapon(1);
-        EXPECT_EQ(player->playerAttackType, 1);
-        EXPECT_EQ(player->playerWeaponType, 1);
+        EXPECT_EQ(player->Record().playerAttackType, 1);
+        EXPECT_EQ(player->Record().playerWeaponType, 1);
         game->ExitChapter();
-        EXPECT_EQ(player->currentHeroIdx, c.hero);
-        EXPECT_EQ(player->playerAttackType, c.attackType);
-        EXPECT_EQ(player->playerWeaponType, c.weaponType);
+        EXPECT_EQ(player->Record().currentHeroIdx, c.hero);
+        EXPECT_EQ(player->Record().playerAttackType, c.attackType);
+        EXPECT_EQ(player->Record().playerWeaponType, c.weaponType);
     }
 }
 

@@ -80,12 +80,12 @@ TEST_F(CubeRequestsTest, OpeningsTakeCubesAndCountPityOnlyInTheRunningSeason) {
     EXPECT_EQ(OpenTen(3).msg, "OK");
     EXPECT_EQ(Stored("mystic_cube"), 1);
     EXPECT_EQ(LoadPity(3), "OK");
-    EXPECT_EQ(player->userMysticCube_pity, 11);
+    EXPECT_EQ(player->Record().userMysticCube_pity, 11);
     // An earlier season can be drawn from but keeps no pity count.
     EXPECT_EQ(Open(2).msg, "OK");
     EXPECT_EQ(LoadPity(2), "NO");
     EXPECT_EQ(LoadPity(3), "OK");
-    EXPECT_EQ(player->userMysticCube_pity, 11);
+    EXPECT_EQ(player->Record().userMysticCube_pity, 11);
     // Without cubes, and for a season that has not come, nothing is drawn.
     EXPECT_EQ(Open(3).msg, "NO");
     Set("mystic_cube", 5);
@@ -137,7 +137,7 @@ TEST_F(CubeRequestsTest, ThePitySkinNeedsTwoHundredAndIsAMissingSkinAnnouncedByT
     EXPECT_EQ(claim.reward_amount, 15);
     EXPECT_TRUE(OwnsSkin(14));
     EXPECT_EQ(LoadPity(3), "OK");
-    EXPECT_EQ(player->userMysticCube_pity, 0);
+    EXPECT_EQ(player->Record().userMysticCube_pity, 0);
     const std::vector<local_backend::LocalBackend::SystemMessage> messages = backend.SystemMessages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].skinKey, 14);
@@ -206,7 +206,7 @@ TEST_F(CubeRequestsTest, TheFreeDailyPackageIsGivenOnceADay) {
     // A package taken before today's reset is offered again at the next login and can be claimed.
     Set("free_pack_day", Stored("free_pack_day") - 1);
     EXPECT_EQ(Request([&](auto cb) { server->Login_User_Renewal("device-C", cb); }), "OK");
-    EXPECT_FALSE(player->isDailyFreePack);
+    EXPECT_FALSE(player->Record().isDailyFreePack);
     EXPECT_EQ(Request([&](auto cb) { server->Daily_Free_Package(cb); }), "OK");
     EXPECT_EQ(Stored("ruby"), ruby + 200);
 }
@@ -225,11 +225,11 @@ TEST_F(CubeRequestsTest, CubeMissionStepsAreClaimedOnceAndOnlyWhenReached) {
     EXPECT_EQ(reward(30), "ERROR");
     EXPECT_EQ(Stored("mystic_cube"), 3);
     EXPECT_EQ(Request([&](auto cb) { server->Mystic_Cube_Mission_Load(cb); }), "OK");
-    EXPECT_EQ(player->mystic_mission[0], 3);
-    EXPECT_EQ(player->mystic_mission[5], 9);
-    EXPECT_TRUE(player->mystic_reward_bit[1]);
-    EXPECT_TRUE(player->mystic_reward_bit[29]);
-    EXPECT_FALSE(player->mystic_reward_bit[2]);
+    EXPECT_EQ(player->Record().mystic_mission[0], 3);
+    EXPECT_EQ(player->Record().mystic_mission[5], 9);
+    EXPECT_TRUE(player->Record().mystic_reward_bit[1]);
+    EXPECT_TRUE(player->Record().mystic_reward_bit[29]);
+    EXPECT_FALSE(player->Record().mystic_reward_bit[2]);
 }
 
 // The cube board's progress as the server counts it from the actions it confirms. Each action goes
@@ -409,12 +409,12 @@ TEST_F(CubeMissionCountTest, CountedPlaysMakeTheStepsClaimableAndTheLoadReportsT
     EXPECT_EQ(reward(0), "OK");
     EXPECT_EQ(Stored("mystic_cube"), cubes + 3);
     EXPECT_EQ(Request([&](auto cb) { server->Mystic_Cube_Mission_Load(cb); }), "OK");
-    EXPECT_EQ(player->mystic_mission[0], 1);
-    EXPECT_EQ(player->mystic_mission[1], 3);
-    EXPECT_TRUE(player->mystic_reward_bit[0]);
-    EXPECT_TRUE(player->mystic_reward_bit[5]);
-    EXPECT_TRUE(player->mystic_reward_bit[6]);
-    EXPECT_FALSE(player->mystic_reward_bit[7]);
+    EXPECT_EQ(player->Record().mystic_mission[0], 1);
+    EXPECT_EQ(player->Record().mystic_mission[1], 3);
+    EXPECT_TRUE(player->Record().mystic_reward_bit[0]);
+    EXPECT_TRUE(player->Record().mystic_reward_bit[5]);
+    EXPECT_TRUE(player->Record().mystic_reward_bit[6]);
+    EXPECT_FALSE(player->Record().mystic_reward_bit[7]);
 }
 
 TEST_F(CubeMissionCountTest, AnEarlierSeasonsBoardStartsAgainAndNothingCountsOutOfSeason) {
@@ -424,8 +424,10 @@ TEST_F(CubeMissionCountTest, AnEarlierSeasonsBoardStartsAgainAndNothingCountsOut
     Set("mystic_mission", ordered_json::array({9, 9, 9, 9, 9, 9}));
     Set("mystic_reward_bit", (int64_t{1} << 30) - 1);
     EXPECT_EQ(Request([&](auto cb) { server->Mystic_Cube_Mission_Load(cb); }), "OK");
-    EXPECT_EQ(player->mystic_mission[1], 0);
-    EXPECT_EQ(std::count(player->mystic_reward_bit.begin(), player->mystic_reward_bit.end(), true), 0);
+    EXPECT_EQ(player->Record().mystic_mission[1], 0);
+    EXPECT_EQ(std::count(player->Record().mystic_reward_bit.begin(), player->Record().mystic_reward_bit.end(),
+                         true),
+              0);
     EXPECT_EQ(Request([&](auto cb) { server->Mystic_Cube_Mission_Reward(5, cb); }), "ERROR");
     ASSERT_EQ(ChapterResult("cubeSea1"), "OK");
     EXPECT_EQ(Board()[1], 1);

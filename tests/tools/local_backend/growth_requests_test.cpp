@@ -163,7 +163,7 @@ TEST_F(GrowthRequestsTest, TalentsAreRolledOnTheServerWithinTheCap) {
         total += Record()["talents"]["ability_" + std::to_string(n)].get<int64_t>();
     EXPECT_EQ(total, 3);
     int64_t levels = 0;
-    for (const int32_t level : player->userAbilityLevelInfo) levels += level;
+    for (const int32_t level : player->Record().userAbilityLevelInfo) levels += level;
     EXPECT_EQ(levels,
               2);  // the multi reply raised the client's talents too (the first reply is the screen's)
     EXPECT_EQ(Record()["gold"], 10000000 - Config().talentPrices.at(0) - Config().talentPrices.at(1) -

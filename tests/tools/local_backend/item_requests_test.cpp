@@ -47,7 +47,7 @@ protected:
 TEST_F(ItemRequestsTest, EquipRefusesWhatTheAccountDoesNotOwnOrTheHeroCannotWear) {
     ASSERT_TRUE(started);
     ASSERT_GT(user, 0);
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_weapon, 2);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].hero_weapon, 2);
     const ordered_json before = Record();
     struct Case {
         const char* name;

@@ -60,7 +60,7 @@ TEST_F(LaunchRequestsTest, EventEntriesOfOneDay) {
         EXPECT_EQ(record["ruby"], s.ruby);
         EXPECT_EQ(record["energy"], s.energy);
     }
-    EXPECT_EQ(player->userEnergy, 60);
+    EXPECT_EQ(player->Record().userEnergy, 60);
     EXPECT_EQ(backend.LastLaunch(user), std::optional<std::string>("event_1"));
 }
 
@@ -136,7 +136,7 @@ TEST_F(LaunchRequestsTest, RaidKindIsSentOneHigherAndPaidEntriesTakeRubies) {
 TEST_F(LaunchRequestsTest, SideStoryStartsSpendFiveEnergyAndReportWhatIsHeld) {
     ASSERT_TRUE(started);
     EXPECT_EQ(Request([&](auto cb) { Game()->Event_Anniversary_Start(cb); }), "OK");
-    EXPECT_EQ(player->userEnergy, 15);
+    EXPECT_EQ(player->Record().userEnergy, 15);
     EXPECT_EQ(Record()["energy"], 15);
     EXPECT_NE(Record()["energy_date"], "2000-01-01 00:00:00") << "the count restarts below full";
     Change([](ordered_json& r) {
@@ -144,7 +144,7 @@ TEST_F(LaunchRequestsTest, SideStoryStartsSpendFiveEnergyAndReportWhatIsHeld) {
         r["energy_date"] = local_backend::LocalBackend::ServerZoneNow();
     });
     EXPECT_EQ(Request([&](auto cb) { Game()->Event_SubStory2_Start(cb); }), "NEED");
-    EXPECT_EQ(player->userEnergy, 3);
+    EXPECT_EQ(player->Record().userEnergy, 3);
     EXPECT_EQ(Record()["energy"], 3);
     EXPECT_EQ(backend.LastLaunch(user), std::optional<std::string>("dungeon"));
 }
@@ -199,7 +199,7 @@ TEST_F(LaunchRequestsTest, TheServerGivesBackTheEnergyThatTimeRegenerated) {
     });
     EXPECT_EQ(Request([&](auto cb) { Game()->Game_Start(user, 0, cb); }), "OK");
     EXPECT_EQ(Record()["energy"], 15);
-    EXPECT_EQ(player->userEnergy, 15);
+    EXPECT_EQ(player->Record().userEnergy, 15);
 }
 
 }  // namespace

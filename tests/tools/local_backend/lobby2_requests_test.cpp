@@ -129,7 +129,7 @@ TEST_F(Lobby2RequestsTest, ChapterSweepPaysTheStageFromTheServersTable) {
         r["clear_ticket"] = 2;
         r["energy"] = 20;
     });
-    PlayerInfoFields(*player).clear_ticket = 2;
+    PlayerInfoTestAccess::Edit(*player).clear_ticket = 2;
     const ordered_json before = Record();
     const std::string code = SweepChapter(false, 1, 1);
     ASSERT_TRUE(code == "OK" || code == "LV") << code;
@@ -144,9 +144,9 @@ TEST_F(Lobby2RequestsTest, ChapterSweepPaysTheStageFromTheServersTable) {
     const size_t items = after["user_item_index"].size() - before["user_item_index"].size();
     EXPECT_LE(items, 1u);
     // The client's record took what the server credited.
-    EXPECT_EQ(player->clear_ticket, 1);
-    EXPECT_EQ(player->userEnergy, 15);
-    EXPECT_EQ(player->invenItems.size(), after["user_item_index"].size());
+    EXPECT_EQ(player->Record().clear_ticket, 1);
+    EXPECT_EQ(player->Record().userEnergy, 15);
+    EXPECT_EQ(player->Record().invenItems.size(), after["user_item_index"].size());
 }
 
 TEST_F(Lobby2RequestsTest, ChapterSweepRefusalsChangeNothing) {

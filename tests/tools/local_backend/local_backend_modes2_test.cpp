@@ -106,9 +106,9 @@ protected:
 TEST_F(Modes2RequestsTest, SurvivalResultsAreAcceptedOncePerStartedRunWithinWhatARunCanEarn) {
     ASSERT_TRUE(started);
     ASSERT_EQ(Request([&](auto cb) { Game()->Event_SubStory2_Load(user, cb); }), "OK");
-    EXPECT_EQ(player->anniversary_clear, std::vector<bool>(31, false));
-    EXPECT_EQ(player->anniversary_token, 0);
-    EXPECT_FALSE(player->is_substory_clear);
+    EXPECT_EQ(player->Record().anniversary_clear, std::vector<bool>(31, false));
+    EXPECT_EQ(player->Record().anniversary_token, 0);
+    EXPECT_FALSE(player->Record().is_substory_clear);
 
     EXPECT_EQ(SurvivalResult(50, false), "ERROR") << "no run was started";
     ASSERT_EQ(SurvivalStart(), "OK");
@@ -123,8 +123,8 @@ TEST_F(Modes2RequestsTest, SurvivalResultsAreAcceptedOncePerStartedRunWithinWhat
     EXPECT_EQ(SurvivalResult(60, false), "OK");
 
     ASSERT_EQ(Request([&](auto cb) { Game()->Event_SubStory2_Load(user, cb); }), "OK");
-    EXPECT_EQ(player->anniversary_token, 160);
-    EXPECT_TRUE(player->is_substory_clear) << "a cleared run stays cleared";
+    EXPECT_EQ(player->Record().anniversary_token, 160);
+    EXPECT_TRUE(player->Record().is_substory_clear) << "a cleared run stays cleared";
 }
 
 TEST_F(Modes2RequestsTest, BoardStepsPayOnceWhenTheirMilestoneIsReached) {
@@ -154,8 +154,8 @@ TEST_F(Modes2RequestsTest, BoardStepsPayOnceWhenTheirMilestoneIsReached) {
 
     // The load shows the claimed steps.
     ASSERT_EQ(Request([&](auto cb) { Game()->Event_SubStory2_Load(user, cb); }), "OK");
-    ASSERT_EQ(player->anniversary_clear.size(), 31u);
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(player->anniversary_clear[k], k != 4) << k;
+    ASSERT_EQ(player->Record().anniversary_clear.size(), 31u);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(player->Record().anniversary_clear[k], k != 4) << k;
 }
 
 TEST_F(Modes2RequestsTest, DungeonResultsBoundTheirTokensByFloorsAndKeepTheirOwnBoard) {
@@ -164,11 +164,11 @@ TEST_F(Modes2RequestsTest, DungeonResultsBoundTheirTokensByFloorsAndKeepTheirOwn
         << "no run was started";
     ASSERT_EQ(DungeonStart(), "OK");
     EXPECT_EQ(Request([&](auto cb) { Game()->Event_Anniversary_Result_First(3, 31, true, cb); }), "ERROR");
-    PlayerInfoFields(*player).userEnergy = -1;
+    PlayerInfoTestAccess::Edit(*player).userEnergy = -1;
     EXPECT_EQ(Request([&](auto cb) { Game()->Event_Anniversary_Result_First(3, 30, true, cb); }), "OK");
-    EXPECT_EQ(player->userEnergy, Of(Record(), "energy")) << "the reply carries the server's energy";
+    EXPECT_EQ(player->Record().userEnergy, Of(Record(), "energy")) << "the reply carries the server's energy";
     ASSERT_EQ(Request([&](auto cb) { Game()->Event_Anniversary_Load(user, cb); }), "OK");
-    EXPECT_EQ(player->anniversary_token, 30);
+    EXPECT_EQ(player->Record().anniversary_token, 30);
     EXPECT_EQ(Of(Record(), "side_survival_token"), 0) << "the survival board is apart";
 
     // A survival claim of step 0 brought the hero, so the dungeon's step 0 gives its tokens instead.
@@ -351,8 +351,8 @@ TEST_F(Modes2RequestsTest, TheItemListReloadsFromTheStoreAndRefusesListsThatDoNo
         r["item_option_3"].push_back(0);
     });
     ASSERT_EQ(Request([&](auto cb) { Game()->Item_Load(user, cb); }), "OK");
-    ASSERT_EQ(player->invenItems.size(), 4u);
-    const InvenItem& loaded = player->invenItems.at(9);
+    ASSERT_EQ(player->Record().invenItems.size(), 4u);
+    const InvenItem& loaded = player->Record().invenItems.at(9);
     EXPECT_EQ(loaded.itemIdx, item);
     EXPECT_EQ(loaded.itemGrade, 2) << "the server counts grades from 1";
     EXPECT_EQ(loaded.itemLv, 7);
@@ -360,7 +360,7 @@ TEST_F(Modes2RequestsTest, TheItemListReloadsFromTheStoreAndRefusesListsThatDoNo
 
     Edit([](ordered_json& r) { r["item_level"].erase(r["item_level"].size() - 1); });
     EXPECT_EQ(Request([&](auto cb) { Game()->Item_Load(user, cb); }), "NO");
-    EXPECT_EQ(player->invenItems.size(), 4u) << "the bag is left as it was";
+    EXPECT_EQ(player->Record().invenItems.size(), 4u) << "the bag is left as it was";
 }
 
 // ---- the tutorial draw ----

@@ -131,11 +131,11 @@ TEST_F(SocialRequestsTest, TowerBoardsRankStoredBestsAndTheOwnRows) {
     EXPECT_EQ(Request([&](auto cb) { Game()->Ranking_Top_Load(me, 1, 11, cb); }), "ERROR");
 
     ASSERT_EQ(Request([&](auto cb) { Game()->Ranking_Top_Load_My(me, cb); }), "OK");
-    EXPECT_EQ(player->my_ranking[0]->ranking, 3);
-    EXPECT_EQ(player->my_ranking[0]->top_floor, 40);
-    EXPECT_EQ(player->my_ranking[0]->top_character_hp, 800);
-    EXPECT_EQ(player->my_ranking[1]->ranking, -1) << "a tower never finished has no place";
-    EXPECT_EQ(player->my_ranking[1]->top_floor, 0);
+    EXPECT_EQ(player->Record().my_ranking[0]->ranking, 3);
+    EXPECT_EQ(player->Record().my_ranking[0]->top_floor, 40);
+    EXPECT_EQ(player->Record().my_ranking[0]->top_character_hp, 800);
+    EXPECT_EQ(player->Record().my_ranking[1]->ranking, -1) << "a tower never finished has no place";
+    EXPECT_EQ(player->Record().my_ranking[1]->top_floor, 0);
 }
 
 TEST_F(SocialRequestsTest, ARaidResultIsTakenOnceForAStartedRunAndTheBestIsRanked) {
@@ -145,7 +145,7 @@ TEST_F(SocialRequestsTest, ARaidResultIsTakenOnceForAStartedRunAndTheBestIsRanke
     const int32_t me = SignUpAndLogIn("Raider", "device-R");
 
     ASSERT_EQ(Request([&](auto cb) { Game()->Ranking_Raid_Load_My(me, 0, cb); }), "NO");
-    EXPECT_EQ(player->my_ranking_raid[0]->ranking, 99999) << "the client's unranked place";
+    EXPECT_EQ(player->Record().my_ranking_raid[0]->ranking, 99999) << "the client's unranked place";
     EXPECT_EQ(RaidResult(me, 0, 7000, Solo(7000)), "NO") << "no raid run was started";
     ASSERT_EQ(RaidStart(me, 1), "OK");
     EXPECT_EQ(RaidResult(me, 0, 7000, Solo(7000)), "NO") << "the run started was of the other raid";
@@ -157,9 +157,9 @@ TEST_F(SocialRequestsTest, ARaidResultIsTakenOnceForAStartedRunAndTheBestIsRanke
     EXPECT_EQ(RaidResult(me, 0, 10, Solo(10)), "OK");
 
     ASSERT_EQ(Request([&](auto cb) { Game()->Ranking_Raid_Load_My(me, 0, cb); }), "OK");
-    EXPECT_EQ(player->my_ranking_raid[0]->ranking, 1);
-    EXPECT_EQ(player->my_ranking_raid[0]->raid_point, 7000);
-    EXPECT_EQ(player->my_ranking_raid[0]->hero_hp_1, 900);
+    EXPECT_EQ(player->Record().my_ranking_raid[0]->ranking, 1);
+    EXPECT_EQ(player->Record().my_ranking_raid[0]->raid_point, 7000);
+    EXPECT_EQ(player->Record().my_ranking_raid[0]->hero_hp_1, 900);
     ASSERT_EQ(Request([&](auto cb) { Game()->Ranking_Raid_Load(me, 0, 1, cb); }), "OK");
     const auto& board = Game()->Ranking_Raid_Arr[0];
     EXPECT_EQ(board[0].user_index, me);
@@ -327,7 +327,7 @@ TEST_F(SocialRequestsTest, TheRaidShopChargesTheServersTokensAtItsOwnPrices) {
         // One token short: refused, nothing taken or given.
         Edit(me, [&](ordered_json& rec) { rec["raid_token"] = r.price - 1; });
         const int64_t before = Record(me)[r.member].get<int64_t>();
-        PlayerInfoFields(*player).userRaidToken = static_cast<int32_t>(r.price - 1);
+        PlayerInfoTestAccess::Edit(*player).userRaidToken = static_cast<int32_t>(r.price - 1);
         EXPECT_EQ(Request([&](auto cb) { Game()->Ranking_Raid_Shop(me, r.row, cb); }), "NO") << r.row;
         EXPECT_EQ(Record(me)[r.member].get<int64_t>(), before) << r.row;
         EXPECT_EQ(Record(me)["raid_token"].get<int64_t>(), r.price - 1) << r.row;
@@ -339,12 +339,12 @@ TEST_F(SocialRequestsTest, TheRaidShopChargesTheServersTokensAtItsOwnPrices) {
     }
     // The hero-token row: the server draws the hero and names it to the client.
     Edit(me, [](ordered_json& rec) { rec["raid_token"] = 300; });
-    PlayerInfoFields(*player).userRaidToken = 300;
+    PlayerInfoTestAccess::Edit(*player).userRaidToken = 300;
     ASSERT_EQ(Request([&](auto cb) { Game()->Ranking_Raid_Shop(me, 4, cb); }), "OK");
     const int32_t hero = Game()->raid_shop_token;
     ASSERT_GE(hero, 0);
     EXPECT_EQ(Record(me)["hero_token"][static_cast<size_t>(hero)].get<int64_t>(), 5);
-    EXPECT_EQ(player->userHeroTokenInfo[static_cast<size_t>(hero)], 5);
+    EXPECT_EQ(player->Record().userHeroTokenInfo[static_cast<size_t>(hero)], 5);
     EXPECT_EQ(Record(me)["raid_token"].get<int64_t>(), 0);
     EXPECT_EQ(
         Answer("/Event/Ranking_Raid_Shop_New", {{"user_index", std::to_string(me)}, {"byte_index", "11"}}),
@@ -375,7 +375,7 @@ TEST_F(SocialRequestsTest, APvpResultCountsOnceForTheDrawnOpponent) {
     EXPECT_EQ(result(me, 1), "NO") << "not the drawn opponent";
     // A win moves the rating by 10, as the result screen counts it.
     EXPECT_EQ(result(opponent, 1), "OK");
-    EXPECT_EQ(player->pvp_point, 1010);
+    EXPECT_EQ(player->Record().pvp_point, 1010);
     EXPECT_EQ(Record(me)["pvp_win"].get<int64_t>(), 1);
     EXPECT_EQ(Record(opponent).value("pvp_point", BackendStore::kPvpStartPoints), 1000);
     EXPECT_EQ(result(opponent, 1), "NO") << "the battle was already counted";
@@ -515,7 +515,7 @@ TEST_F(SocialRequestsTest, FriendshipsChangeOnlyBetweenRealAccountsInOrder) {
     EXPECT_EQ(list(friendly, 1), (std::vector<int32_t>{me}));
     EXPECT_EQ(list(me, 3), (std::vector<int32_t>{}));
     ASSERT_EQ(Request([&](auto cb) { Game()->Get_Friend_Index(me, cb); }), "OK");
-    EXPECT_EQ(player->friendIds, (std::vector<int32_t>{friendly}));
+    EXPECT_EQ(player->Record().friendIds, (std::vector<int32_t>{friendly}));
 
     EXPECT_EQ(change(friendly, me, 5), "OK");
     EXPECT_EQ(list(me, 1), (std::vector<int32_t>{}));

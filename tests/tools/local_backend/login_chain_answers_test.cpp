@@ -48,15 +48,15 @@ TEST_F(LoginChainAnswersTest, MailboxHoldsTheWelcomeMailAndMailsAddedLater) {
         mail.endDate = "2001-01-01 00:00:00";
         return store.AddMail(user, mail);
     });
-    PlayerInfoFields(*player).userMail[999] = Mail{};
+    PlayerInfoTestAccess::Edit(*player).userMail[999] = Mail{};
 
     EXPECT_EQ(Request([&](auto cb) { server->Mail_Load(user, cb); }), "OK");
-    ASSERT_EQ(player->userMail.size(), 2u);
-    const Mail& welcome = player->userMail.begin()->second;
+    ASSERT_EQ(player->Record().userMail.size(), 2u);
+    const Mail& welcome = player->Record().userMail.begin()->second;
     EXPECT_EQ(welcome.title, "Welcome");
     EXPECT_EQ(welcome.reward_type_1, 1);
     EXPECT_EQ(welcome.reward_1, 1000);
-    const Mail& rubies = std::next(player->userMail.begin())->second;
+    const Mail& rubies = std::next(player->Record().userMail.begin())->second;
     EXPECT_GT(rubies.index, welcome.index);
     EXPECT_EQ(rubies.title, "Rubies");
     EXPECT_EQ(rubies.text, "For the \"launch\"");
@@ -73,14 +73,14 @@ TEST_F(LoginChainAnswersTest, MailboxHoldsTheWelcomeMailAndMailsAddedLater) {
         backend.Handle("/User/Mail_Load", "{\"user_index\":\"" + std::to_string(user + 100) + "\"}").body,
         "{\"msg\":\"NO\"}");
     EXPECT_EQ(Request([&](auto cb) { server->Mail_Load(user + 100, cb); }), "ERROR");
-    EXPECT_EQ(player->userMail.size(), 2u);
+    EXPECT_EQ(player->Record().userMail.size(), 2u);
 }
 
 TEST_F(LoginChainAnswersTest, AdvertisementTimesAreReadBack) {
     ASSERT_TRUE(started);
     const int32_t user = SignedIn("Watcher", "device-W");
     EXPECT_EQ(Request([&](auto cb) { server->Ads_Time_Load(user, cb); }), "OK");
-    EXPECT_EQ(player->ads_time_gold.Year(), 2000);
+    EXPECT_EQ(player->Record().ads_time_gold.Year(), 2000);
 
     local_backend::AdsTimes times;
     times.gold = "2025-03-04 05:06:07";
@@ -88,13 +88,13 @@ TEST_F(LoginChainAnswersTest, AdvertisementTimesAreReadBack) {
     times.hero = "2025-05-06 07:08:09";
     backend.WithStore([&](local_backend::BackendStore& store) { return store.SetAdsTimes(user, times); });
     EXPECT_EQ(Request([&](auto cb) { server->Ads_Time_Load(user, cb); }), "OK");
-    EXPECT_EQ(player->ads_time_gold.ToString("yyyy-MM-dd HH:mm:ss"), times.gold);
-    EXPECT_EQ(player->ads_time_ruby.ToString("yyyy-MM-dd HH:mm:ss"), times.ruby);
-    EXPECT_EQ(player->ads_time_hero.ToString("yyyy-MM-dd HH:mm:ss"), times.hero);
+    EXPECT_EQ(player->Record().ads_time_gold.ToString("yyyy-MM-dd HH:mm:ss"), times.gold);
+    EXPECT_EQ(player->Record().ads_time_ruby.ToString("yyyy-MM-dd HH:mm:ss"), times.ruby);
+    EXPECT_EQ(player->Record().ads_time_hero.ToString("yyyy-MM-dd HH:mm:ss"), times.hero);
 
     // Unknown account: the generic failure, which stops a login chain.
     EXPECT_EQ(Request([&](auto cb) { server->Ads_Time_Load(user + 100, cb); }), "ERROR");
-    EXPECT_EQ(player->ads_time_gold.ToString("yyyy-MM-dd HH:mm:ss"), times.gold);
+    EXPECT_EQ(player->Record().ads_time_gold.ToString("yyyy-MM-dd HH:mm:ss"), times.gold);
 }
 
 TEST_F(LoginChainAnswersTest, SeasonPassTableAndStateAreReadBack) {
@@ -119,8 +119,8 @@ TEST_F(LoginChainAnswersTest, SeasonPassTableAndStateAreReadBack) {
 
     // A first load creates the pass at level 1; what the store holds is read back, bit lists included.
     EXPECT_EQ(Request([&](auto cb) { server->SeasonPass_Load(user, cb); }), "OK");
-    EXPECT_EQ(player->seasonPass_Level, 1);
-    EXPECT_EQ(player->seasonPass_Normal, std::vector<bool>(31, false));
+    EXPECT_EQ(player->Record().seasonPass_Level, 1);
+    EXPECT_EQ(player->Record().seasonPass_Normal, std::vector<bool>(31, false));
     local_backend::SeasonPassState state;
     state.level = 12;
     state.exp = 7;
@@ -131,19 +131,19 @@ TEST_F(LoginChainAnswersTest, SeasonPassTableAndStateAreReadBack) {
     backend.WithStore(
         [&](local_backend::BackendStore& store) { return store.SetSeasonPass(user, 1, state); });
     EXPECT_EQ(Request([&](auto cb) { server->SeasonPass_Load(user, cb); }), "OK");
-    EXPECT_EQ(player->seasonPass_Level, 12);
-    EXPECT_EQ(player->seasonPass_Exp, 7);
+    EXPECT_EQ(player->Record().seasonPass_Level, 12);
+    EXPECT_EQ(player->Record().seasonPass_Exp, 7);
     std::vector<bool> normal(31, false);
     normal[0] = normal[2] = true;
-    EXPECT_EQ(player->seasonPass_Normal, normal);
-    ASSERT_EQ(player->seasonPass_Special.size(), 31u);
-    EXPECT_TRUE(player->seasonPass_Special[0]);
-    EXPECT_EQ(player->seasonPass_Premium, std::vector<bool>(31, false));
-    EXPECT_TRUE(player->seasonPass_daily_special);
-    EXPECT_FALSE(player->seasonPass_daily_premium);
-    EXPECT_TRUE(player->seasonPass_daily_adventure);
-    EXPECT_FALSE(player->seasonPass_daily_top);
-    EXPECT_TRUE(player->seasonPass_daily_raid);
+    EXPECT_EQ(player->Record().seasonPass_Normal, normal);
+    ASSERT_EQ(player->Record().seasonPass_Special.size(), 31u);
+    EXPECT_TRUE(player->Record().seasonPass_Special[0]);
+    EXPECT_EQ(player->Record().seasonPass_Premium, std::vector<bool>(31, false));
+    EXPECT_TRUE(player->Record().seasonPass_daily_special);
+    EXPECT_FALSE(player->Record().seasonPass_daily_premium);
+    EXPECT_TRUE(player->Record().seasonPass_daily_adventure);
+    EXPECT_FALSE(player->Record().seasonPass_daily_top);
+    EXPECT_TRUE(player->Record().seasonPass_daily_raid);
 
     // Unknown account: "NOT"; a client signed in as another account is refused before that, nothing
     // changed.
@@ -153,20 +153,20 @@ TEST_F(LoginChainAnswersTest, SeasonPassTableAndStateAreReadBack) {
                   .body,
               "{\"msg\":\"NOT\"}");
     EXPECT_EQ(Request([&](auto cb) { server->SeasonPass_Load(user + 100, cb); }), "ERROR");
-    EXPECT_EQ(player->seasonPass_Level, 12);
+    EXPECT_EQ(player->Record().seasonPass_Level, 12);
 }
 
 TEST_F(LoginChainAnswersTest, SpecialEventCountsTheDayOnce) {
     ASSERT_TRUE(started);
     const int32_t user = SignedIn("Special", "device-S");
     EXPECT_EQ(Request([&](auto cb) { server->Special_Load(user, cb); }), "OK");
-    EXPECT_EQ(player->special_token, 0);
-    EXPECT_EQ(player->special_login_cnt, 1);
-    EXPECT_EQ(player->special_login_clear, 0);
-    EXPECT_EQ(player->special_shop_flags, std::vector<bool>(31, false));
+    EXPECT_EQ(player->Record().special_token, 0);
+    EXPECT_EQ(player->Record().special_login_cnt, 1);
+    EXPECT_EQ(player->Record().special_login_clear, 0);
+    EXPECT_EQ(player->Record().special_shop_flags, std::vector<bool>(31, false));
     // A second load the same day counts no further day.
     EXPECT_EQ(Request([&](auto cb) { server->Special_Load(user, cb); }), "OK");
-    EXPECT_EQ(player->special_login_cnt, 1);
+    EXPECT_EQ(player->Record().special_login_cnt, 1);
     EXPECT_EQ(Request([&](auto cb) { server->Special_Load(user + 100, cb); }), "ERROR");
 }
 

@@ -106,7 +106,7 @@ TEST_F(MailRequestsTest, EachMailIsPaidOnceThroughItsFamilysClaim) {
     }
     // Claimed mails are no longer in the mailbox.
     ASSERT_EQ(Request([&](auto cb) { server->Mail_Load(user, cb); }), "OK");
-    EXPECT_TRUE(player->userMail.empty());
+    EXPECT_TRUE(player->Record().userMail.empty());
 }
 
 TEST_F(MailRequestsTest, PlainMailPaysWhatTheServerStored) {
@@ -120,7 +120,7 @@ TEST_F(MailRequestsTest, PlainMailPaysWhatTheServerStored) {
     EXPECT_EQ(Stored("gold"), gold + 500);
     // Energy is added on the server, and the client, which takes the amount as its total, agrees.
     EXPECT_EQ(Stored("energy"), 24);
-    EXPECT_EQ(player->userEnergy, 24);
+    EXPECT_EQ(player->Record().userEnergy, 24);
     ASSERT_EQ(Claim("plain", both), "OK");
     const ordered_json record = Record();
     for (const char* key : {"scroll_sword", "scroll_bow", "scroll_magic"}) EXPECT_EQ(record[key], 7) << key;
@@ -150,8 +150,8 @@ TEST_F(MailRequestsTest, TaxIsPricedFromTheServersTablesOncePerDay) {
     const int64_t gold = Stored("gold");
     ASSERT_EQ(Request([&](auto cb) { server->Tax_Income(user, false, cb); }), "OK");
     EXPECT_EQ(Stored("gold"), gold + (*expected)[0]);
-    EXPECT_EQ(player->userTaxRewardCount[0], (*expected)[0]);
-    EXPECT_EQ(player->userTaxRewardCount[1], (*expected)[1]);
+    EXPECT_EQ(player->Record().userTaxRewardCount[0], (*expected)[0]);
+    EXPECT_EQ(player->Record().userTaxRewardCount[1], (*expected)[1]);
     EXPECT_EQ(Stored("scroll_hero"), (*expected)[1]);
     EXPECT_EQ(Request([&](auto cb) { server->Tax_Income(user, true, cb); }), "GOT");
     EXPECT_EQ(Stored("gold"), gold + (*expected)[0]);

@@ -65,15 +65,15 @@ TEST_F(MissionRequestsTest, LoginStartsTheDayWithTheLoginMissionDone) {
     const ordered_json record = Record();
     EXPECT_EQ(record["daily_1"], true);
     EXPECT_EQ(record["daily_clear"], 0);
-    ASSERT_EQ(player->userDailyMissionInfo.size(), 15u);
-    EXPECT_EQ(player->userDailyMissionInfo[0], 1);
+    ASSERT_EQ(player->Record().userDailyMissionInfo.size(), 15u);
+    EXPECT_EQ(player->Record().userDailyMissionInfo[0], 1);
 }
 
 TEST_F(MissionRequestsTest, ClaimAllClaimsWhatTheServerHoldsFinishedAndNamesIt) {
     ASSERT_TRUE(started);
     // The server holds missions 0 (login) and 1 finished; the client claims to have finished mission 2.
     Set("daily_2", Daily(1).condition);
-    PlayerInfoFields(*player).userDailyMissionInfo[2] = 1000;
+    PlayerInfoTestAccess::Edit(*player).userDailyMissionInfo[2] = 1000;
     EXPECT_EQ(Request([&](auto cb) { server->Clear_Daily_All(user, cb); }), "OK");
     ASSERT_TRUE(server->dailyAllClaimed.has_value());
     EXPECT_EQ(*server->dailyAllClaimed, 0b11);
@@ -146,7 +146,7 @@ TEST_F(MissionRequestsTest, LevelPriceComesFromTheExperienceTheServerHolds) {
     SetPass(pass);
     Set("ruby", 79);
     // The client believes it holds 49 experience (a price of 2): the server's 10 price the level at 80.
-    PlayerInfoFields(*player).seasonPass_Exp = 49;
+    PlayerInfoTestAccess::Edit(*player).seasonPass_Exp = 49;
     EXPECT_EQ(Request([&](auto cb) { server->SeasonPass_Level_Up(user, cb); }), "RUBY");
     EXPECT_EQ(Pass().level, 4);
     Set("ruby", 100);

@@ -42,7 +42,7 @@ protected:
     Callback_PVP_Start Draw() {
         Callback_PVP_Start out;
         Request([&](auto cb) {
-            server->PVP_Start(player->userID, [&out, cb](const Callback_PVP_Start& reply) {
+            server->PVP_Start(player->Record().userID, [&out, cb](const Callback_PVP_Start& reply) {
                 out = reply;
                 cb(reply.msg);
             });
@@ -78,7 +78,7 @@ TEST_F(PvpRequestsTest, SeasonRankAndOpponentFollowThePoints) {
     const Callback_PVP season = Load();
     EXPECT_EQ(season.msg, "OK");
     EXPECT_EQ(season.ranking, 3);
-    EXPECT_EQ(player->pvp_point, 1000);
+    EXPECT_EQ(player->Record().pvp_point, 1000);
 
     const Callback_PVP_Start vs = Draw();
     ASSERT_EQ(vs.msg, "OK");
@@ -103,7 +103,7 @@ TEST_F(PvpRequestsTest, SeasonRankAndOpponentFollowThePoints) {
     EXPECT_EQ(*roster.hero_index, (std::vector<int32_t>{1}));
 
     // An account the backend does not hold has no season record.
-    PlayerInfoFields(*player).userID = 999999;
+    PlayerInfoTestAccess::Edit(*player).userID = 999999;
     EXPECT_EQ(Load().msg, "ERROR");
 }
 
@@ -129,7 +129,7 @@ TEST_F(PvpRequestsTest, AOneSecondWinIsRefusedAndMovesNothing) {
     now += 200;
     EXPECT_EQ(Result(opponent, 1, 250), "OK");
     EXPECT_EQ(record(me)["pvp_win"], 1);
-    EXPECT_EQ(player->pvp_point, 1010);
+    EXPECT_EQ(player->Record().pvp_point, 1010);
 }
 
 TEST_F(PvpRequestsTest, AStartLeftWithoutAResultIsLostAtTheNextStartOrLogin) {

@@ -80,11 +80,11 @@ TEST_F(ShopRequestsTest, AnItemBoxAddsTheDrawnItemToBothRecords) {
               }),
               "OK");
     EXPECT_EQ(Stored("ruby"), 59);
-    ASSERT_EQ(player->invenItems.count(key), 1u);
+    ASSERT_EQ(player->Record().invenItems.count(key), 1u);
     const ordered_json record = Record();
     EXPECT_EQ(record["user_item_index"].back().get<int32_t>(), key);
-    EXPECT_EQ(record["item_index"].back().get<int32_t>(), player->invenItems.at(key).itemIdx);
-    EXPECT_EQ(record["item_grade"].back().get<int32_t>(), player->invenItems.at(key).itemGrade + 1);
+    EXPECT_EQ(record["item_index"].back().get<int32_t>(), player->Record().invenItems.at(key).itemIdx);
+    EXPECT_EQ(record["item_grade"].back().get<int32_t>(), player->Record().invenItems.at(key).itemGrade + 1);
     // 59 ruby do not pay a gold box; no key opens nothing.
     EXPECT_EQ(Request([&](auto cb) { server->Buy_Box_Item(user, 1, cb); }), "NO");
     EXPECT_EQ(Request([&](auto cb) { server->Buy_Box_Item(user, 3, cb); }), "NO");
@@ -96,7 +96,7 @@ TEST_F(ShopRequestsTest, TenBoxesWithKeysTakeTenKeys) {
     Set("rubykey", 9);
     EXPECT_EQ(Request([&](auto cb) { server->Buy_Box_Item_10_Key(user, true, cb); }), "NO");
     Set("rubykey", 10);
-    const size_t before = player->invenItems.size();
+    const size_t before = player->Record().invenItems.size();
     size_t shown = 0;
     EXPECT_EQ(Request([&](auto cb) {
                   server->Buy_Box_Item_10_Key(user, true, [&shown, cb](const BoxDrawReply& drawn) {
@@ -106,7 +106,7 @@ TEST_F(ShopRequestsTest, TenBoxesWithKeysTakeTenKeys) {
               }),
               "OK");
     EXPECT_EQ(Stored("rubykey"), 0);
-    EXPECT_EQ(player->invenItems.size(), before + 10);
+    EXPECT_EQ(player->Record().invenItems.size(), before + 10);
     EXPECT_EQ(shown, 10u);
 }
 
@@ -158,8 +158,9 @@ TEST_F(ShopRequestsTest, EnergyAndTheDailyDiamondKeepTheServersBalances) {
     Set("energy", 3);
     Set("energy_date", local_backend::LocalBackend::ServerZoneNow());  // just spent: nothing comes back yet
     EXPECT_EQ(Request([&](auto cb) { server->Buy_Energy(user, 0, cb); }), "OK");
-    EXPECT_EQ(player->userEnergy, 23);
-    EXPECT_EQ(player->userEnergy, Stored("energy")) << "the record holds the energy the backend stored";
+    EXPECT_EQ(player->Record().userEnergy, 23);
+    EXPECT_EQ(player->Record().userEnergy, Stored("energy"))
+        << "the record holds the energy the backend stored";
     EXPECT_EQ(Stored("ruby"), 300);
     EXPECT_EQ(Request([&](auto cb) { server->Buy_Diamond_1(user, cb); }), "OK");
     EXPECT_EQ(Stored("diamond"), 1);

@@ -36,12 +36,12 @@ TEST_F(StageOfferRequestsTest, RubyBoxPaysTheServersPrizeFiveTimesADay) {
     ASSERT_TRUE(started);
     for (int32_t claim = 1; claim <= 5; ++claim) {
         const int64_t recordRuby = Record()["ruby"].get<int64_t>();
-        const int64_t clientRuby = player->userRuby;
+        const int64_t clientRuby = player->Record().userRuby;
         EXPECT_EQ(Request([&](auto cb) { server->Watch_Ads_RubyBox(user, cb); }), "OK") << claim;
-        const int32_t prize = player->ingameRubyReward;
+        const int32_t prize = player->Record().ingameRubyReward;
         EXPECT_TRUE(prize == 20 || prize == 30 || prize == 50) << prize;
         EXPECT_EQ(Record()["ruby"].get<int64_t>(), recordRuby + prize);
-        EXPECT_EQ(player->userRuby, clientRuby + prize);
+        EXPECT_EQ(player->Record().userRuby, clientRuby + prize);
         EXPECT_EQ(Record()["ingame_ads"].get<int64_t>(), claim);
     }
     const int64_t ruby = Record()["ruby"].get<int64_t>();

@@ -57,8 +57,8 @@ TEST_F(TowerResultTest, AResultIsTakenOnceForAStartedRunAndRanked) {
     EXPECT_EQ(Result(1, 30), "NO") << "the run started was of tower 2";
     const int64_t tokens = Stored("raid_token");
     EXPECT_EQ(Result(2, 30), "OK");
-    EXPECT_EQ(PlayerInfo::instance->top_ranking[1], 1);
-    EXPECT_EQ(PlayerInfo::instance->top_floor[1], 30);
+    EXPECT_EQ(PlayerInfo::instance->Record().top_ranking[1], 1);
+    EXPECT_EQ(PlayerInfo::instance->Record().top_floor[1], 30);
     EXPECT_EQ(Stored("raid_token"), tokens + 8);
     EXPECT_EQ(Stored("top_best_floor_2"), 30);
     // The same result sent again finds no open run: nothing more is granted.
@@ -84,7 +84,7 @@ TEST_F(TowerResultTest, TheBestRunOfEachAccountIsRankedByFloorThenTime) {
         if (n++ > 0) user = SignUpAndLogIn(c.name, std::string("device-") + c.name);
         ASSERT_EQ(Start(1), "OK") << c.name;
         ASSERT_EQ(Result(1, c.floor, c.record), "OK") << c.name;
-        EXPECT_EQ(PlayerInfo::instance->top_ranking[0], c.rank) << c.name;
+        EXPECT_EQ(PlayerInfo::instance->Record().top_ranking[0], c.rank) << c.name;
     }
 }
 
@@ -101,7 +101,7 @@ TEST_F(TowerResultTest, BestRunsStoredBeforeARestartStillRankAhead) {
     user = SignUpAndLogIn("Later", "device-L");
     ASSERT_EQ(Start(1), "OK");
     ASSERT_EQ(Result(1, 30), "OK");
-    EXPECT_EQ(PlayerInfo::instance->top_ranking[0], 2);
+    EXPECT_EQ(PlayerInfo::instance->Record().top_ranking[0], 2);
 }
 
 TEST_F(TowerResultTest, BadFloorsAndRecordsChangeNothing) {

@@ -70,9 +70,9 @@ public:
         ads = owned.get();
         engine::Platform::Services().SetRewardedAds(std::move(owned));
         record = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        PlayerInfoFields(*record).userID = 42;
-        PlayerInfoFields(*record).userDailyMissionInfo.assign(15, 0);
-        PlayerInfoFields(*record).userWeeklyMissionInfo.assign(10, 0);
+        PlayerInfoTestAccess::Edit(*record).userID = 42;
+        PlayerInfoTestAccess::Edit(*record).userDailyMissionInfo.assign(15, 0);
+        PlayerInfoTestAccess::Edit(*record).userWeeklyMissionInfo.assign(10, 0);
         engine::GameObject* canvas = content::scenes::MakeCanvas("Canvas");
         popups = content::scenes::AddSceneServices(canvas->transform(), false);
         lobby = engine::GameObject::Create("Lobby")->AddComponent<LobbyManager>();
@@ -100,8 +100,8 @@ public:
     }
     bool NoticeShown() const { return popups->notice_panel->gameObject()->activeSelf(); }
     int32_t Counted() const {
-        return record->userDailyMissionInfo[9] + record->userDailyMissionInfo[10] +
-               record->userWeeklyMissionInfo[9];
+        return record->Record().userDailyMissionInfo[9] + record->Record().userDailyMissionInfo[10] +
+               record->Record().userWeeklyMissionInfo[9];
     }
 
     ScriptedAds* ads = nullptr;
@@ -199,7 +199,8 @@ TEST_F(AdsTest, EachKindSendsItsRequestAndHandlesItsAnswer) {
         {2, "/User/Tax_Income_Renewal", refused, false, [](AdsTest& t) { return t.NoticeShown(); }},
         {3, "/User/Watch_Ads_RubyBox", "{\"msg\":\"OK\",\"ability_index\":30}", true,
          [](AdsTest& t) {
-             return t.mode->rubyRoulette->isRubyRouletteSpinning && t.record->ingame_ads_rubybox == 1;
+             return t.mode->rubyRoulette->isRubyRouletteSpinning &&
+                    t.record->Record().ingame_ads_rubybox == 1;
          }},
         {3, "/User/Watch_Ads_RubyBox", "{\"msg\":\"OVER\"}", false,
          [](AdsTest& t) { return t.mode->rubyRoulette->errorPanel->activeSelf(); }},
@@ -221,8 +222,8 @@ TEST_F(AdsTest, EachKindSendsItsRequestAndHandlesItsAnswer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " " + c.reply);
-        PlayerInfoFields(*record).userDailyMissionInfo.assign(15, 0);
-        PlayerInfoFields(*record).userWeeklyMissionInfo.assign(10, 0);
+        PlayerInfoTestAccess::Edit(*record).userDailyMissionInfo.assign(15, 0);
+        PlayerInfoTestAccess::Edit(*record).userWeeklyMissionInfo.assign(10, 0);
         popups->notice_panel->FastClose();
         scripted->SetReply(c.path, engine::ScriptedReply::Ok(c.reply));
         const int32_t before = scripted->CountTo(c.path);

@@ -42,14 +42,14 @@ TEST_F(LocalBackendTest, VersionCheckSignUpLoginLogoutAndLoginAgain) {
     EXPECT_EQ(Request([&](auto cb) { server->Login_Check("device-A", cb); }), "OK");
 
     EXPECT_EQ(Request([&](auto cb) { server->Login_User_Renewal("device-A", cb); }), "OK");
-    const int32_t userId = player->userID;
+    const int32_t userId = player->Record().userID;
     EXPECT_GT(userId, 0);
-    EXPECT_EQ(player->userNickname, "Hero1");
-    EXPECT_EQ(player->userLevel, 1);
-    EXPECT_TRUE(player->userHeroInfo.at(0).hasHero);
-    EXPECT_EQ(player->invenItems.size(), 3u);
+    EXPECT_EQ(player->Record().userNickname, "Hero1");
+    EXPECT_EQ(player->Record().userLevel, 1);
+    EXPECT_TRUE(player->Record().userHeroInfo.at(0).hasHero);
+    EXPECT_EQ(player->Record().invenItems.size(), 3u);
     // The starting hero fights at range and wears the starting bow (user item 2).
-    EXPECT_EQ(player->equippedItemInvenIdx[0], 2);
+    EXPECT_EQ(player->Record().equippedItemInvenIdx[0], 2);
 
     EXPECT_EQ(Request([&](auto cb) { server->Tutorial_Save(userId, 3, 0, cb); }), "OK");
     EXPECT_EQ(Request([&](auto cb) { server->Change_Nickname(userId, "Hero1", cb); }), "EXIST");
@@ -64,18 +64,18 @@ TEST_F(LocalBackendTest, VersionCheckSignUpLoginLogoutAndLoginAgain) {
     EXPECT_EQ(Request([&](auto cb) { server->Coupon_Use(userId, "NOPE", cb); }), "NO");
 
     // Log out: the record is emptied as a fresh run would have it; logging in again finds the account.
-    PlayerInfoFields(*player).userID = 0;
-    PlayerInfoFields(*player).userNickname.clear();
+    PlayerInfoTestAccess::Edit(*player).userID = 0;
+    PlayerInfoTestAccess::Edit(*player).userNickname.clear();
     player->ReplaceInvenItems({});
-    PlayerInfoFields(*player).tutorial_index = 0;
+    PlayerInfoTestAccess::Edit(*player).tutorial_index = 0;
     EXPECT_EQ(Request([&](auto cb) { server->Login_User_Renewal("device-A", cb); }), "OK");
-    EXPECT_EQ(player->userID, userId);
-    EXPECT_EQ(player->userNickname, "Renamed");
-    EXPECT_EQ(player->tutorial_index, 3);
+    EXPECT_EQ(player->Record().userID, userId);
+    EXPECT_EQ(player->Record().userNickname, "Renamed");
+    EXPECT_EQ(player->Record().tutorial_index, 3);
     // Step 3 of the lobby tutorial gave the gold box's armor, kept under user item 4.
-    EXPECT_EQ(player->invenItems.size(), 4u);
-    ASSERT_EQ(player->invenItems.count(4), 1u);
-    EXPECT_EQ(player->invenItems.at(4).itemIdx, 7);
+    EXPECT_EQ(player->Record().invenItems.size(), 4u);
+    ASSERT_EQ(player->Record().invenItems.count(4), 1u);
+    EXPECT_EQ(player->Record().invenItems.at(4).itemIdx, 7);
 
     // Endpoints of later work answer the generic failure.
     std::optional<std::string> raw;
@@ -101,7 +101,7 @@ TEST_F(LocalBackendTest, AccountsSurviveARestartOfTheBackend) {
     ASSERT_TRUE(again.Start(0, database.string()));
     server->hostInfo.HOST = again.baseUrl();
     EXPECT_EQ(Request([&](auto cb) { server->Login_User_Renewal("device-K", cb); }), "OK");
-    EXPECT_EQ(player->userNickname, "Keeper");
+    EXPECT_EQ(player->Record().userNickname, "Keeper");
     again.Stop();
 }
 

@@ -157,37 +157,38 @@ protected:
 TEST_F(LoginReplyTest, FullReplyFillsTheRecord) {
     ASSERT_EQ(Apply(FullReply()), std::optional<std::string>("OK"));
     EXPECT_FALSE(FailureShown());
-    EXPECT_EQ(player->userID, 1234);
-    EXPECT_EQ(player->userNickname, "용사");
-    EXPECT_EQ(player->userGold, 5000000000LL);
-    EXPECT_EQ(player->userRuby, 4321);
-    ASSERT_EQ(player->userScrollInfo.size(), 13u);
-    EXPECT_EQ(player->userScrollInfo[0], 100);
-    EXPECT_EQ(player->userScrollInfo[12], 112);
-    EXPECT_EQ(player->userHeroTokenInfo, (std::vector<int32_t>{5, 0, 9}));
-    EXPECT_EQ(player->userAbilityLevelInfo, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    ASSERT_EQ(player->userMasteryLevelInfo.size(), 12u);
-    EXPECT_EQ(player->userMasteryLevelInfo[11], 32);
-    EXPECT_EQ(player->userAchieveRewardInfo[13], 14);
-    EXPECT_EQ(player->userAchieveInfo[0], 51);
-    ASSERT_EQ(player->userDailyMissionInfo.size(), 15u);
-    EXPECT_EQ(player->userDailyMissionInfo[0], 1);   // daily_1 true
-    EXPECT_EQ(player->userDailyMissionInfo[1], 12);  // daily_2 a number
-    EXPECT_EQ(player->userDailyMissionInfo[3], 0);   // daily_4 false
-    EXPECT_EQ(player->userDailyMissionRewardInfo, (std::vector<bool>{true, false, true, false, false}));
-    EXPECT_EQ(player->userWeeklyMissionInfo[9], 40);
-    EXPECT_EQ(player->userWeeklyMissionRewardInfo, (std::vector<bool>{true, false, false, true}));
-    EXPECT_EQ(player->lastLoginTime, engine::DateTime(2026, 1, 1, 8, 0, 0));
-    EXPECT_EQ(player->serverTime, engine::DateTime(2026, 1, 1, 9, 0, 0));
-    EXPECT_EQ(player->eventModeCounts, (std::vector<int32_t>{1, 2, 3}));
-    EXPECT_EQ(player->raidModeCounts, (std::vector<int32_t>{4, 5}));
-    EXPECT_EQ(player->topModeCounts, (std::vector<int32_t>{7, 8, 9}));
-    EXPECT_EQ(player->top_ranking, (std::vector<int32_t>{9999, 9999, 9999}));
-    EXPECT_EQ(player->top_floor, (std::vector<int32_t>{-1, -1, -1}));
-    EXPECT_EQ(player->tutorial_index, 3);
-    EXPECT_TRUE(player->isGotTax);
-    EXPECT_TRUE(player->isDailyDia);
-    EXPECT_EQ(player->ingame_ads_rubybox, 2);
+    EXPECT_EQ(player->Record().userID, 1234);
+    EXPECT_EQ(player->Record().userNickname, "용사");
+    EXPECT_EQ(player->Record().userGold, 5000000000LL);
+    EXPECT_EQ(player->Record().userRuby, 4321);
+    ASSERT_EQ(player->Record().userScrollInfo.size(), 13u);
+    EXPECT_EQ(player->Record().userScrollInfo[0], 100);
+    EXPECT_EQ(player->Record().userScrollInfo[12], 112);
+    EXPECT_EQ(player->Record().userHeroTokenInfo, (std::vector<int32_t>{5, 0, 9}));
+    EXPECT_EQ(player->Record().userAbilityLevelInfo, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    ASSERT_EQ(player->Record().userMasteryLevelInfo.size(), 12u);
+    EXPECT_EQ(player->Record().userMasteryLevelInfo[11], 32);
+    EXPECT_EQ(player->Record().userAchieveRewardInfo[13], 14);
+    EXPECT_EQ(player->Record().userAchieveInfo[0], 51);
+    ASSERT_EQ(player->Record().userDailyMissionInfo.size(), 15u);
+    EXPECT_EQ(player->Record().userDailyMissionInfo[0], 1);   // daily_1 true
+    EXPECT_EQ(player->Record().userDailyMissionInfo[1], 12);  // daily_2 a number
+    EXPECT_EQ(player->Record().userDailyMissionInfo[3], 0);   // daily_4 false
+    EXPECT_EQ(player->Record().userDailyMissionRewardInfo,
+              (std::vector<bool>{true, false, true, false, false}));
+    EXPECT_EQ(player->Record().userWeeklyMissionInfo[9], 40);
+    EXPECT_EQ(player->Record().userWeeklyMissionRewardInfo, (std::vector<bool>{true, false, false, true}));
+    EXPECT_EQ(player->Record().lastLoginTime, engine::DateTime(2026, 1, 1, 8, 0, 0));
+    EXPECT_EQ(player->Record().serverTime, engine::DateTime(2026, 1, 1, 9, 0, 0));
+    EXPECT_EQ(player->Record().eventModeCounts, (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(player->Record().raidModeCounts, (std::vector<int32_t>{4, 5}));
+    EXPECT_EQ(player->Record().topModeCounts, (std::vector<int32_t>{7, 8, 9}));
+    EXPECT_EQ(player->Record().top_ranking, (std::vector<int32_t>{9999, 9999, 9999}));
+    EXPECT_EQ(player->Record().top_floor, (std::vector<int32_t>{-1, -1, -1}));
+    EXPECT_EQ(player->Record().tutorial_index, 3);
+    EXPECT_TRUE(player->Record().isGotTax);
+    EXPECT_TRUE(player->Record().isDailyDia);
+    EXPECT_EQ(player->Record().ingame_ads_rubybox, 2);
 
     // Bit lists.
     ASSERT_EQ(server->packageFlags.size(), 31u);
@@ -195,23 +196,23 @@ TEST_F(LoginReplyTest, FullReplyFillsTheRecord) {
     EXPECT_FALSE(server->packageFlags[1]);
     EXPECT_TRUE(server->packageFlags[2]);
     EXPECT_EQ(std::count(server->packageFlags.begin(), server->packageFlags.end(), true), 2);
-    ASSERT_EQ(player->chapter_reward_bit.size(), 63u);
-    EXPECT_TRUE(player->chapter_reward_bit[0]);
-    EXPECT_EQ(player->hell_reward_bit, std::vector<bool>(63, false));
-    EXPECT_EQ(player->chapter_special_bit, std::vector<bool>(64, true));  // -1 widened to 64 bits
-    ASSERT_EQ(player->my_chroma.size(), 126u);
-    EXPECT_TRUE(player->my_chroma[0]);
-    EXPECT_TRUE(player->my_chroma[63]);
-    EXPECT_EQ(std::count(player->my_chroma.begin(), player->my_chroma.end(), true), 2);
-    ASSERT_EQ(player->my_skin.size(), 31u);
-    EXPECT_TRUE(player->my_skin[1] && player->my_skin[2]);
-    ASSERT_EQ(player->my_nametag.size(), 20u);
-    EXPECT_TRUE(player->my_nametag.at(0));
-    EXPECT_FALSE(player->my_nametag.at(19));
+    ASSERT_EQ(player->Record().chapter_reward_bit.size(), 63u);
+    EXPECT_TRUE(player->Record().chapter_reward_bit[0]);
+    EXPECT_EQ(player->Record().hell_reward_bit, std::vector<bool>(63, false));
+    EXPECT_EQ(player->Record().chapter_special_bit, std::vector<bool>(64, true));  // -1 widened to 64 bits
+    ASSERT_EQ(player->Record().my_chroma.size(), 126u);
+    EXPECT_TRUE(player->Record().my_chroma[0]);
+    EXPECT_TRUE(player->Record().my_chroma[63]);
+    EXPECT_EQ(std::count(player->Record().my_chroma.begin(), player->Record().my_chroma.end(), true), 2);
+    ASSERT_EQ(player->Record().my_skin.size(), 31u);
+    EXPECT_TRUE(player->Record().my_skin[1] && player->Record().my_skin[2]);
+    ASSERT_EQ(player->Record().my_nametag.size(), 20u);
+    EXPECT_TRUE(player->Record().my_nametag.at(0));
+    EXPECT_FALSE(player->Record().my_nametag.at(19));
 
     // Items: grades from 0 on the client.
-    ASSERT_EQ(player->invenItems.size(), 2u);
-    const InvenItem& sword = player->invenItems.at(11);
+    ASSERT_EQ(player->Record().invenItems.size(), 2u);
+    const InvenItem& sword = player->Record().invenItems.at(11);
     EXPECT_EQ(sword.itemIdx, 1);
     EXPECT_EQ(sword.itemGrade, 0);
     EXPECT_EQ(sword.itemLv, 5);
@@ -220,54 +221,54 @@ TEST_F(LoginReplyTest, FullReplyFillsTheRecord) {
     EXPECT_FALSE(sword.isNew);
 
     // Heroes: numbered from 1 by the backend; every design hero present afterwards.
-    ASSERT_EQ(player->userHeroInfo.size(), 22u);
-    const userHeroInfo& first = player->userHeroInfo.at(0);
+    ASSERT_EQ(player->Record().userHeroInfo.size(), 22u);
+    const userHeroInfo& first = player->Record().userHeroInfo.at(0);
     EXPECT_TRUE(first.hasHero);
     EXPECT_EQ(first.heroLevel, 10);
     EXPECT_EQ(first.heroSkin, -1);
     EXPECT_EQ(first.hero_weapon, 11);
     EXPECT_EQ(first.hero_combat, 900);
-    EXPECT_EQ(player->userHeroInfo.at(2).heroSkin, 2);
-    const userHeroInfo& unlisted = player->userHeroInfo.at(5);
+    EXPECT_EQ(player->Record().userHeroInfo.at(2).heroSkin, 2);
+    const userHeroInfo& unlisted = player->Record().userHeroInfo.at(5);
     EXPECT_FALSE(unlisted.hasHero);
     EXPECT_EQ(unlisted.heroLevel, 1);
     EXPECT_EQ(unlisted.heroSkin, -1);
 
     // A first login on this device stores hero 0 as the chosen one and equips its slots.
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Selected_Hero_Index1234", -1), 0);
-    EXPECT_EQ(player->currentHeroIdx, 0);
-    ASSERT_EQ(player->equippedItemInvenIdx.size(), 6u);
-    EXPECT_EQ(player->equippedItemInvenIdx[0], 11);
-    EXPECT_EQ(player->equippedItemInvenIdx[1], 12);
+    EXPECT_EQ(player->Record().currentHeroIdx, 0);
+    ASSERT_EQ(player->Record().equippedItemInvenIdx.size(), 6u);
+    EXPECT_EQ(player->Record().equippedItemInvenIdx[0], 11);
+    EXPECT_EQ(player->Record().equippedItemInvenIdx[1], 12);
 }
 
 TEST_F(LoginReplyTest, StoredHeroTheReplyDoesNotListFallsBackToTheFirstOwnedHero) {
     engine::PlayerPrefs::SetInt("Selected_Hero_Index1234", 2);
     ASSERT_EQ(Apply(FullReply()), std::optional<std::string>("OK"));
-    EXPECT_EQ(player->currentHeroIdx, 2);
+    EXPECT_EQ(player->Record().currentHeroIdx, 2);
 
     engine::PlayerPrefs::SetInt("Selected_Hero_Index1234", 5);  // design hero, not owned
     ASSERT_EQ(Apply(FullReply()), std::optional<std::string>("OK"));
-    EXPECT_EQ(player->currentHeroIdx, 0);
+    EXPECT_EQ(player->Record().currentHeroIdx, 0);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Selected_Hero_Index1234"), 0);
 
     engine::PlayerPrefs::SetInt("Selected_Hero_Index1234", 4000);  // no such hero at all
     OrderedJson reply = FullReply();
     reply["hero_index"] = {3, 1};
     ASSERT_EQ(Apply(reply), std::optional<std::string>("OK"));
-    EXPECT_EQ(player->currentHeroIdx, 0);
+    EXPECT_EQ(player->Record().currentHeroIdx, 0);
 }
 
 TEST_F(LoginReplyTest, ServerSwitchesAdjustSkinsAndTutorial) {
     server->serverFlags = ServerFunction::ToSwitchList((1 << 3) | (1 << 5));
     server->serverFlags_2 = ServerFunction::ToSwitchList(1 << 17);
     ASSERT_EQ(Apply(FullReply()), std::optional<std::string>("OK"));
-    EXPECT_EQ(player->tutorial_index, 6);
-    for (const auto& [key, hero] : player->userHeroInfo) EXPECT_EQ(hero.heroSkin, -1) << key;
+    EXPECT_EQ(player->Record().tutorial_index, 6);
+    for (const auto& [key, hero] : player->Record().userHeroInfo) EXPECT_EQ(hero.heroSkin, -1) << key;
 
     server->serverFlags_2 = ServerFunction::ToSwitchList(0);
     ASSERT_EQ(Apply(FullReply()), std::optional<std::string>("OK"));
-    EXPECT_EQ(player->tutorial_index, 5);
+    EXPECT_EQ(player->Record().tutorial_index, 5);
 }
 
 TEST_F(LoginReplyTest, NewsTickHoldsForTheSameDayAndResetsOnANewOne) {
@@ -290,7 +291,7 @@ TEST_F(LoginReplyTest, CodesForFailedStatusBanAndOthers) {
     EXPECT_EQ(Apply(ban), std::optional<std::string>("BAN"));
     ban["msg"] = "NO";
     EXPECT_EQ(Apply(ban), std::optional<std::string>("FUCKS"));
-    EXPECT_EQ(player->userID, 0);
+    EXPECT_EQ(player->Record().userID, 0);
     EXPECT_FALSE(FailureShown());
 }
 
@@ -397,11 +398,11 @@ TEST_F(LoginReplyTest, RepliesThatDoNotFitShowTheFailurePanelAndLeaveTheRecordUn
         EXPECT_EQ(Apply(reply), std::nullopt);
         EXPECT_TRUE(FailureShown());
         EXPECT_EQ(server->errorCodeText->text, ServerFunction::kLoginFailureText);
-        EXPECT_EQ(player->userID, 1234);
-        EXPECT_EQ(player->userGold, 5000000000LL);
-        EXPECT_EQ(player->hell_clear, 3);
-        EXPECT_EQ(player->invenItems.size(), 2u);
-        EXPECT_EQ(player->userHeroInfo.at(0).heroLevel, 10);
+        EXPECT_EQ(player->Record().userID, 1234);
+        EXPECT_EQ(player->Record().userGold, 5000000000LL);
+        EXPECT_EQ(player->Record().hell_clear, 3);
+        EXPECT_EQ(player->Record().invenItems.size(), 2u);
+        EXPECT_EQ(player->Record().userHeroInfo.at(0).heroLevel, 10);
     }
 
     // A body that is not JSON at all takes the same path.

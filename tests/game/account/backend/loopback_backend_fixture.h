@@ -74,7 +74,7 @@ protected:
         EXPECT_EQ(Request([&](auto cb) { server->Add_User_New(nickname, device, "uid", language, cb); }),
                   "OK");
         EXPECT_EQ(Request([&](auto cb) { server->Login_User_Renewal(device, cb); }), "OK");
-        return player->userID;
+        return player->Record().userID;
     }
 
     local_backend::LocalBackend backend;

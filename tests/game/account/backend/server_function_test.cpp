@@ -19,7 +19,7 @@ class ServerFunctionTest : public BackendTest {
 protected:
     ServerFunctionTest() {
         player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        PlayerInfoFields(*player).userID = 77;
+        PlayerInfoTestAccess::Edit(*player).userID = 77;
     }
     PlayerInfo* player = nullptr;
 };
@@ -176,11 +176,11 @@ TEST_F(ServerFunctionTest, TutorialSaveOfStepThreeAddsTheStarterItemOnlyOnOk) {
     scripted->QueueReply("/User/Tutorial_Save", ScriptedReply::Status(500, std::string()));
     server->Tutorial_Save(77, 3, 0, Collect());
     Answer();
-    EXPECT_TRUE(player->invenItems.empty());
+    EXPECT_TRUE(player->Record().invenItems.empty());
     scripted->QueueReply("/User/Tutorial_Save", ScriptedReply::Ok("\"NO\""));
     server->Tutorial_Save(77, 3, 0, Collect());
     Answer();
-    EXPECT_TRUE(player->invenItems.empty());
+    EXPECT_TRUE(player->Record().invenItems.empty());
     scripted->QueueReply("/User/Tutorial_Save", ScriptedReply::Ok("\"OK\""));
     int32_t named = 0;
     server->Tutorial_Save(77, 3, 0, [&](const TutorialSaveReply& reply) {
@@ -189,8 +189,8 @@ TEST_F(ServerFunctionTest, TutorialSaveOfStepThreeAddsTheStarterItemOnlyOnOk) {
     });
     Answer();
     EXPECT_EQ(codes, (std::vector<std::string>{"ERROR", "ERROR", "OK"}));
-    ASSERT_EQ(player->invenItems.size(), 1u);
-    const InvenItem& item = player->invenItems.at(4);
+    ASSERT_EQ(player->Record().invenItems.size(), 1u);
+    const InvenItem& item = player->Record().invenItems.at(4);
     EXPECT_EQ(item.invenIdx, 4);
     EXPECT_EQ(item.itemIdx, 7);
     EXPECT_EQ(item.itemGrade, 1);
@@ -198,7 +198,7 @@ TEST_F(ServerFunctionTest, TutorialSaveOfStepThreeAddsTheStarterItemOnlyOnOk) {
     EXPECT_EQ(item.randomOption, (std::array<int32_t, 3>{42, 0, 0}));
     EXPECT_TRUE(item.isNew);
     EXPECT_EQ(named, 4) << "the reply names the starter item's bag index";
-    EXPECT_EQ(player->tutorial_index, 0);  // the caller writes the step
+    EXPECT_EQ(player->Record().tutorial_index, 0);  // the caller writes the step
 }
 
 TEST_F(ServerFunctionTest, TutorialSaveNeverOverwritesAnOwnedItemNorAddsAnUnknownOne) {
@@ -212,7 +212,7 @@ TEST_F(ServerFunctionTest, TutorialSaveNeverOverwritesAnOwnedItemNorAddsAnUnknow
     scripted->QueueReply("/User/Tutorial_Save", ScriptedReply::Ok("\"OK\""));
     server->Tutorial_Save(77, 3, 0, Collect());
     Answer();
-    ASSERT_EQ(player->invenItems.size(), 1u) << "no design tables: nothing can be checked";
+    ASSERT_EQ(player->Record().invenItems.size(), 1u) << "no design tables: nothing can be checked";
     player->ReplaceInvenItems({});
     engine::PlayerPrefs::SetInt("Language", 2);
     DataManager* data = DataManager::Create();
@@ -220,15 +220,15 @@ TEST_F(ServerFunctionTest, TutorialSaveNeverOverwritesAnOwnedItemNorAddsAnUnknow
     scripted->QueueReply("/User/Tutorial_Save", ScriptedReply::Ok("\"OK\""));
     server->Tutorial_Save(77, 3, 0, Collect());
     Answer();
-    EXPECT_TRUE(player->invenItems.empty()) << "an unknown design number";
+    EXPECT_TRUE(player->Record().invenItems.empty()) << "an unknown design number";
     data->itemInfo[7].itemIdx = 7;
     record_items::Put(*player, owned);
     scripted->QueueReply("/User/Tutorial_Save", ScriptedReply::Ok("\"OK\""));
     server->Tutorial_Save(77, 3, 0, Collect());
     Answer();
     EXPECT_EQ(codes, (std::vector<std::string>{"OK", "OK", "OK"}));
-    ASSERT_EQ(player->invenItems.size(), 1u);
-    const InvenItem& kept = player->invenItems.at(4);
+    ASSERT_EQ(player->Record().invenItems.size(), 1u);
+    const InvenItem& kept = player->Record().invenItems.at(4);
     EXPECT_EQ(kept.itemIdx, 2);
     EXPECT_EQ(kept.itemGrade, 5);
     EXPECT_EQ(kept.itemLv, 40);
@@ -263,29 +263,29 @@ TEST_F(ServerFunctionTest, TutorialSaveReplyNamesTheStarterItemItAdded) {
         ASSERT_EQ(got.size(), 1u);
         EXPECT_EQ(got[0].msg, c.msg);
         EXPECT_EQ(got[0].buyBoxIdx, c.item);
-        EXPECT_EQ(player->invenItems.size(), 1u);
+        EXPECT_EQ(player->Record().invenItems.size(), 1u);
     }
 }
 
 TEST_F(ServerFunctionTest, TutorialResetRebuildsTheStartingState) {
     record_items::Put(*player, InvenItem{.invenIdx = 9});
-    PlayerInfoFields(*player).currentHeroIdx = 3;
-    PlayerInfoFields(*player).tutorial_index = 7;
+    PlayerInfoTestAccess::Edit(*player).currentHeroIdx = 3;
+    PlayerInfoTestAccess::Edit(*player).tutorial_index = 7;
     scripted->QueueReply("/User/Tutorial_Reset", ScriptedReply::Ok("\"NO\""));
     server->Tutorial_Reset(77, Collect());
     Answer();
-    EXPECT_EQ(player->tutorial_index, 7);
+    EXPECT_EQ(player->Record().tutorial_index, 7);
     scripted->QueueReply("/User/Tutorial_Reset", ScriptedReply::Ok("\"OK\""));
     server->Tutorial_Reset(77, Collect());
     Answer();
     EXPECT_EQ(codes, (std::vector<std::string>{"ERROR", "OK"}));
-    ASSERT_EQ(player->invenItems.size(), 3u);
-    EXPECT_EQ(player->invenItems.at(0).itemIdx, 1);
-    EXPECT_EQ(player->invenItems.at(1).itemIdx, 3);
-    EXPECT_EQ(player->invenItems.at(2).itemIdx, 5);
-    EXPECT_EQ(player->currentHeroIdx, 0);
-    EXPECT_EQ(player->equippedItemInvenIdx, std::vector<int32_t>(6, 0));
-    EXPECT_EQ(player->tutorial_index, 0);
+    ASSERT_EQ(player->Record().invenItems.size(), 3u);
+    EXPECT_EQ(player->Record().invenItems.at(0).itemIdx, 1);
+    EXPECT_EQ(player->Record().invenItems.at(1).itemIdx, 3);
+    EXPECT_EQ(player->Record().invenItems.at(2).itemIdx, 5);
+    EXPECT_EQ(player->Record().currentHeroIdx, 0);
+    EXPECT_EQ(player->Record().equippedItemInvenIdx, std::vector<int32_t>(6, 0));
+    EXPECT_EQ(player->Record().tutorial_index, 0);
 }
 
 TEST_F(ServerFunctionTest, NoticeBodyIsPassedWholeEvenOnFailure) {

@@ -43,9 +43,9 @@ protected:
         engine::PlayerPrefs::SetInt("Language", 2);
         data = DataManager::Create();
         record = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        PlayerInfoFields(*record).userID = 77;
-        PlayerInfoFields(*record).userNickname = "Tester";
-        PlayerInfoFields(*record).userRuby = 1000;
+        PlayerInfoTestAccess::Edit(*record).userID = 77;
+        PlayerInfoTestAccess::Edit(*record).userNickname = "Tester";
+        PlayerInfoTestAccess::Edit(*record).userRuby = 1000;
         scenes = engine::GameObject::Create("ScenesManager")->AddComponent<ScenesManager>();
         scenes->sceneIdx = ScenesManager::kLobby;
         options = BuildLobbyOptions();
@@ -249,9 +249,9 @@ TEST_F(OptionsTest, NicknameChecksAndConfirmedChangeCostsRuby) {
     options->nickname_input->SetText("NewName");
     options->Server_Nickname_Change();
     Answer();
-    EXPECT_EQ(record->userNickname, "NewName");
+    EXPECT_EQ(record->Record().userNickname, "NewName");
     EXPECT_EQ(options->nick_text->text, "NewName");
-    EXPECT_EQ(record->userRuby, 500);
+    EXPECT_EQ(record->Record().userRuby, 500);
     EXPECT_EQ(NoticeText(), TextOf("Nickname_OK"));
 }
 
@@ -271,16 +271,16 @@ TEST_F(OptionsTest, HostileNicknamesShowAsWrittenInTheLabel) {
     scripted->SetReply("/User/Change_Nickname", engine::ScriptedReply::Ok("\"OK\""));
     for (const std::string nickname : {"<size=400>BIG</size>", "<color=red>R</color>", "</b>x", "<b><i>x"}) {
         SCOPED_TRACE(nickname);
-        PlayerInfoFields(*record).userNickname = nickname;
+        PlayerInfoTestAccess::Edit(*record).userNickname = nickname;
         options->Init_Option_Panel();
         expectShownAsWritten(*options->nick_text, nickname);
 
-        PlayerInfoFields(*record).userNickname = "Tester";
-        PlayerInfoFields(*record).userRuby = 1000;
+        PlayerInfoTestAccess::Edit(*record).userNickname = "Tester";
+        PlayerInfoTestAccess::Edit(*record).userRuby = 1000;
         options->nickname_input->SetText(nickname);
         options->Server_Nickname_Change();
         Answer();
-        ASSERT_EQ(record->userNickname, nickname);
+        ASSERT_EQ(record->Record().userNickname, nickname);
         expectShownAsWritten(*options->nick_text, nickname);
     }
 }

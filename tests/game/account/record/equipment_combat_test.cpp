@@ -44,7 +44,7 @@ TEST_F(RecordTest, EquipIntoOccupiedAndEmptySlotsMovesCombatByTheDifference) {
     record->Equip_Item(0, b);
     EXPECT_EQ(Hero(0).hero_combat, 1320);
     EXPECT_EQ(Hero(0).hero_weapon, b);
-    EXPECT_EQ(record->equippedItemInvenIdx[0], 0);  // the screen updates its own copy
+    EXPECT_EQ(record->Record().equippedItemInvenIdx[0], 0);  // the screen updates its own copy
     record->Unequip_Item(0);
     EXPECT_EQ(Hero(0).hero_combat, 1000);
     EXPECT_EQ(Hero(0).hero_weapon, 0);
@@ -57,15 +57,15 @@ TEST_F(RecordTest, SetEquipItemsCopiesTheChosenHerosSlotsAndMarksStayOnUnequip) 
     const int32_t sword = AddItem(1, 0, 1);
     Hero(3).hero_armor = armor;
     Hero(3).hero_weapon = sword;
-    PlayerInfoFields(*record).selected_hero_index = 3;
+    PlayerInfoTestAccess::Edit(*record).selected_hero_index = 3;
     record->Set_Equip_Items();
-    EXPECT_EQ(record->currentHeroIdx, 3);
-    EXPECT_EQ(record->equippedItemInvenIdx, (std::vector<int32_t>{sword, armor, 0, 0, 0, 0}));
+    EXPECT_EQ(record->Record().currentHeroIdx, 3);
+    EXPECT_EQ(record->Record().equippedItemInvenIdx, (std::vector<int32_t>{sword, armor, 0, 0, 0, 0}));
     record->Set_Equip_Inven();
-    EXPECT_TRUE(record->invenItems.at(armor).isEquipped);
+    EXPECT_TRUE(record->Record().invenItems.at(armor).isEquipped);
     record->Unequip_Item(1);
     record->Set_Equip_Inven();
-    EXPECT_TRUE(record->invenItems.at(armor).isEquipped);
+    EXPECT_TRUE(record->Record().invenItems.at(armor).isEquipped);
 }
 
 TEST_F(RecordTest, EquippedHeroIsTheLowestIndexOrNone) {
@@ -142,7 +142,7 @@ TEST_F(RecordTest, HeroBaseAttackAndHp) {
     EXPECT_EQ(record->CalcHeroHp(0), 1000);
     Hero(0).heroLevel = 3;
     Hero(0).heroStar = 1;
-    PlayerInfoFields(*record).userAbilityLevelInfo[8] = 25;  // +50 %
+    PlayerInfoTestAccess::Edit(*record).userAbilityLevelInfo[8] = 25;  // +50 %
     EXPECT_EQ(record->CalcHeroAtk(0), (100 + 20 + 10) * 150 / 100);
     EXPECT_EQ(record->CalcHeroHp(0), (1000 + 100 + 100) * 150 / 100);
     EXPECT_EQ(record->CalcHeroAtk(99), 0);  // missing hero: nothing to compute

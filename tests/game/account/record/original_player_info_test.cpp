@@ -65,14 +65,14 @@ TEST_F(SnapshotTest, HeroZeroWithoutWeaponFightsRangedWithWeaponTypeThree) {
 }
 
 TEST_F(SnapshotTest, OtherHeroWithoutWeaponTakesItsDesignClass) {
-    PlayerInfoFields(*record).currentHeroIdx = 2;  // design weapon class 3
+    PlayerInfoTestAccess::Edit(*record).currentHeroIdx = 2;  // design weapon class 3
     Build();
     EXPECT_EQ(snapshot->currentAttackType, 3);
     EXPECT_EQ(snapshot->currentWeaponType, 5);
 }
 
 TEST_F(SnapshotTest, WeaponSetsTheClassAndEquipmentFillsTheSlots) {
-    PlayerInfoFields(*record).userAbilityLevelInfo[7] = 10;
+    PlayerInfoTestAccess::Edit(*record).userAbilityLevelInfo[7] = 10;
     Hero(0).hero_weapon = AddItem(1, 3, 1, {2, 10, 11});  // sword, grade 3: only the first fixed option
     Hero(0).hero_armor = AddItem(7, 4, 2);
     Build();
@@ -95,7 +95,7 @@ TEST_F(SnapshotTest, WeaponSetsTheClassAndEquipmentFillsTheSlots) {
 }
 
 TEST_F(SnapshotTest, AbilitiesAndMasteriesAddUpUnlikeTheRecord) {
-    PlayerInfoFields(*record).userAbilityLevelInfo = {0, 3, 0, 5, 0, 0, 0, 0, 0};
+    PlayerInfoTestAccess::Edit(*record).userAbilityLevelInfo = {0, 3, 0, 5, 0, 0, 0, 0, 0};
     Build();
     EXPECT_EQ(snapshot->tempPlayerInfos[20].statusValues[2], 16);
     EXPECT_EQ(Stat(27), 1016);
@@ -108,7 +108,7 @@ TEST_F(SnapshotTest, UltimateCooldownReductionIsCappedAtSeventy) {
     EXPECT_EQ(Stat(3), 70);
     EXPECT_EQ(Stat(4), 900);
 
-    PlayerInfoFields(*record).currentHeroIdx = 20;
+    PlayerInfoTestAccess::Edit(*record).currentHeroIdx = 20;
     Build();
     EXPECT_EQ(Stat(4), 1500);
 }
@@ -183,7 +183,7 @@ TEST_F(SnapshotTest, RaidUsesTheRowOfTheHeroAndTheTeamSpecials) {
     raid->HeroSkin9 = true;
     raid->Hero16 = true;
     engine::RegisterTemplate("Effects/Skin/Skin_9", [](engine::GameObject&) {});
-    PlayerInfoFields(*record).currentHeroIdx = 5;
+    PlayerInfoTestAccess::Edit(*record).currentHeroIdx = 5;
     Hero(5).hero_armor = AddItem(7, 0, 1);
     Build(GameMode::Raid, 2);
     EXPECT_EQ(snapshot->currentHeroCount, 2);
@@ -203,25 +203,25 @@ TEST_F(SnapshotTest, OutsideTheRaidOnlyTheCurrentHerosSkinAndPassiveCount) {
     Build(GameMode::Event_Boss);
     EXPECT_TRUE(slots->shownSkills.empty());
 
-    PlayerInfoFields(*record).currentHeroIdx = 14;
+    PlayerInfoTestAccess::Edit(*record).currentHeroIdx = 14;
     Hero(14).heroSkin = 9;
     Build(GameMode::Normal);
     EXPECT_EQ(snapshot->tempPlayerInfos[0].GetRandomP(), 20 + 15);
     EXPECT_EQ(slots->shownSkills, (std::vector<std::pair<int32_t, int32_t>>{{2, 9}}));
 
-    PlayerInfoFields(*record).currentHeroIdx = 16;
+    PlayerInfoTestAccess::Edit(*record).currentHeroIdx = 16;
     Build(GameMode::Normal);
     EXPECT_EQ(Stat(7), 5);
     EXPECT_EQ(slots->shownSkills.size(), 1u);
 }
 
 TEST_F(SnapshotTest, DungeonAndSurvivalIgnoreTheRecord) {
-    PlayerInfoFields(*record).currentHeroIdx = 8;
+    PlayerInfoTestAccess::Edit(*record).currentHeroIdx = 8;
     Hero(8).heroLevel = 90;
     Hero(8).heroStar = 5;
     Hero(8).hero_weapon = AddItem(1, 6, 50);
-    PlayerInfoFields(*record).userAbilityLevelInfo.assign(9, 50);
-    PlayerInfoFields(*record).my_skin = {true, true, true};
+    PlayerInfoTestAccess::Edit(*record).userAbilityLevelInfo.assign(9, 50);
+    PlayerInfoTestAccess::Edit(*record).my_skin = {true, true, true};
     modes->gameMode = GameMode::Dungeon;
     snapshot->Init_Dungeon();
     snapshot->InitInGameStatus_Dungeon();

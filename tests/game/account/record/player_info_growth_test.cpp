@@ -58,7 +58,7 @@ TEST_F(GrowthTest, RaisingOneTalentChecksItsRowAndSlotThenAddsOneRise) {
     const TalentCase cases[] = {
         {"flat talent adds one rise to the ability part", 0,
          [](RecordTest&, DataManager&, PlayerInfo& r) {
-             PlayerInfoFields(r).userAbilityLevelInfo[0] = 3;
+             PlayerInfoTestAccess::Edit(r).userAbilityLevelInfo[0] = 3;
              r.InitPlayerStatusInfo();
          },
          Refusal::None, 0, &PlayerStatusInfo::statusAbility, 8, 4},
@@ -67,7 +67,7 @@ TEST_F(GrowthTest, RaisingOneTalentChecksItsRowAndSlotThenAddsOneRise) {
         {"a talent the table does not hold", 9, none, Refusal::UnknownDesign, 0, nullptr, 0, 0},
         {"a talent without a level entry", 4,
          [](RecordTest&, DataManager&, PlayerInfo& r) {
-             PlayerInfoFields(r).userAbilityLevelInfo.assign(2, 0);
+             PlayerInfoTestAccess::Edit(r).userAbilityLevelInfo.assign(2, 0);
          },
          Refusal::UnknownDesign, 0, nullptr, 0, 0},
         {"a row aiming outside the slots", 2,
@@ -77,19 +77,19 @@ TEST_F(GrowthTest, RaisingOneTalentChecksItsRowAndSlotThenAddsOneRise) {
     for (const TalentCase& c : cases) {
         SCOPED_TRACE(c.name);
         BuildTables(*store);
-        PlayerInfoFields(*record).userAbilityLevelInfo.assign(9, 0);
+        PlayerInfoTestAccess::Edit(*record).userAbilityLevelInfo.assign(9, 0);
         record->InitPlayerStatusInfo();
         c.setUp(*this, *store, *record);
         const std::vector<PlayerStatusInfo> before = Copy();
-        const std::vector<int32_t> levelsBefore = record->userAbilityLevelInfo;
+        const std::vector<int32_t> levelsBefore = record->Record().userAbilityLevelInfo;
 
         EXPECT_EQ(record->RaiseTalent(c.talent), c.refusal);
         if (c.refusal != Refusal::None) {
             ExpectSameSlots(Copy(), before);
-            EXPECT_EQ(record->userAbilityLevelInfo, levelsBefore);
+            EXPECT_EQ(record->Record().userAbilityLevelInfo, levelsBefore);
             continue;
         }
-        EXPECT_EQ(record->userAbilityLevelInfo[static_cast<size_t>(c.talent)], c.levelAfter);
+        EXPECT_EQ(record->Record().userAbilityLevelInfo[static_cast<size_t>(c.talent)], c.levelAfter);
         EXPECT_EQ(Slot(c.slot).*c.part, c.partAfter);
         // A rebuild from the new levels gives the same slots.
         const std::vector<PlayerStatusInfo> stepped = Copy();
@@ -100,17 +100,17 @@ TEST_F(GrowthTest, RaisingOneTalentChecksItsRowAndSlotThenAddsOneRise) {
 
 TEST_F(GrowthTest, TheItemFactorPutsEveryWornItemBackAtTheNewFactor) {
     const int32_t armor = AddItem(7, 0, 1);
-    PlayerInfoFields(*record).equippedItemInvenIdx[1] = armor;
+    PlayerInfoTestAccess::Edit(*record).equippedItemInvenIdx[1] = armor;
     record->ApplyItemStatus(armor, false);
     ASSERT_EQ(Slot(20).statusItem, 100);
 
     EXPECT_EQ(record->RaiseTalent(7), Refusal::None);
-    EXPECT_EQ(record->userAbilityLevelInfo[7], 1);
+    EXPECT_EQ(record->Record().userAbilityLevelInfo[7], 1);
     EXPECT_EQ(Slot(20).statusItem, 102);  // 100 x (100 + 2) / 100
 
     // Three levels at once: off at level 1, back on at level 4.
-    const std::vector<int32_t> before = record->userAbilityLevelInfo;
-    PlayerInfoFields(*record).userAbilityLevelInfo[7] = 4;
+    const std::vector<int32_t> before = record->Record().userAbilityLevelInfo;
+    PlayerInfoTestAccess::Edit(*record).userAbilityLevelInfo[7] = 4;
     bool moved = false;
     EXPECT_EQ(record->TalentsRose(before, &moved), Refusal::None);
     EXPECT_TRUE(moved);
@@ -121,7 +121,7 @@ TEST_F(GrowthTest, TheItemFactorPutsEveryWornItemBackAtTheNewFactor) {
 
 TEST_F(GrowthTest, SeveralRisenTalentsAreAllCheckedBeforeAnySlotMoves) {
     const std::vector<int32_t> before(9, 0);
-    PlayerInfoFields(*record).userAbilityLevelInfo = {3, 0, 0, 0, 0, 4, 0, 0, 0};
+    PlayerInfoTestAccess::Edit(*record).userAbilityLevelInfo = {3, 0, 0, 0, 0, 4, 0, 0, 0};
     bool moved = true;
     EXPECT_EQ(record->TalentsRose(before, &moved), Refusal::None);
     EXPECT_FALSE(moved);
@@ -131,8 +131,8 @@ TEST_F(GrowthTest, SeveralRisenTalentsAreAllCheckedBeforeAnySlotMoves) {
     // Talent 2 now aims outside the slots: talent 0's rise is refused with it.
     const std::vector<PlayerStatusInfo> kept = Copy();
     store->abilityInfo[2].abilityStatus = -1;
-    const std::vector<int32_t> risen = record->userAbilityLevelInfo;
-    PlayerInfoFields(*record).userAbilityLevelInfo = {5, 0, 1, 0, 0, 4, 0, 0, 0};
+    const std::vector<int32_t> risen = record->Record().userAbilityLevelInfo;
+    PlayerInfoTestAccess::Edit(*record).userAbilityLevelInfo = {5, 0, 1, 0, 0, 4, 0, 0, 0};
     EXPECT_EQ(record->TalentsRose(risen, &moved), Refusal::UnknownSlot);
     ExpectSameSlots(Copy(), kept);
 
@@ -141,10 +141,10 @@ TEST_F(GrowthTest, SeveralRisenTalentsAreAllCheckedBeforeAnySlotMoves) {
     ExpectSameSlots(Copy(), kept);
 
     // The hero factor rewrites the basic attack and HP and says so.
-    PlayerInfoFields(*record).userAbilityLevelInfo = {3, 0, 0, 0, 0, 4, 0, 0, 2};
+    PlayerInfoTestAccess::Edit(*record).userAbilityLevelInfo = {3, 0, 0, 0, 0, 4, 0, 0, 2};
     EXPECT_EQ(record->TalentsRose({3, 0, 0, 0, 0, 4, 0, 0, 0}, &moved), Refusal::None);
     EXPECT_TRUE(moved);
-    EXPECT_EQ(Slot(0).statusBasic, record->CalcHeroAtk(record->currentHeroIdx));
+    EXPECT_EQ(Slot(0).statusBasic, record->CalcHeroAtk(record->Record().currentHeroIdx));
 }
 
 // ---- item options ----
@@ -210,8 +210,8 @@ TEST_F(GrowthTest, GrantingASkinOwnsItAndAddsItsBonusOnce) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(record->GrantSkin(c.skin), c.refusal);
         EXPECT_EQ(Slot(23).statusPartnerP, c.partnerP23);
-        const bool owned = c.skin >= 0 && static_cast<size_t>(c.skin) < record->my_skin.size() &&
-                           record->my_skin[static_cast<size_t>(c.skin)];
+        const bool owned = c.skin >= 0 && static_cast<size_t>(c.skin) < record->Record().my_skin.size() &&
+                           record->Record().my_skin[static_cast<size_t>(c.skin)];
         EXPECT_EQ(owned, c.owned);
     }
 }
@@ -259,7 +259,7 @@ TEST_F(GrowthTest, TheBattleCopyComputesAsTheRecordAndNeverReachesIt) {
     Slot(20).statusRandomP = 10;
     Slot(0).statusBasic = 500;
     Slot(1).statusItemP = 20;
-    PlayerInfoFields(*record).playerWeaponType = 1;
+    PlayerInfoTestAccess::Edit(*record).playerWeaponType = 1;
     record->SetPlayerAttackType();
     BattleStats copy = record->BattleSnapshot();
     EXPECT_EQ(record->CalcInGamePlayerMaxHp(copy), record->CalcInGamePlayerMaxHp());

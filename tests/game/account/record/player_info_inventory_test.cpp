@@ -43,10 +43,10 @@ TEST_F(InventoryAddTest, AnItemUnderAnOwnedIndexIsRefusedAndTheOwnedOneKept) {
     found.itemIdx = 1;
     found.itemLv = 1;
     EXPECT_FALSE(record->AddInvenItem(found));
-    ExpectSame(record->invenItems.at(501), owned);
+    ExpectSame(record->Record().invenItems.at(501), owned);
     found.invenIdx = 502;
     EXPECT_TRUE(record->AddInvenItem(found));
-    EXPECT_EQ(record->invenItems.at(502).itemIdx, 1);
+    EXPECT_EQ(record->Record().invenItems.at(502).itemIdx, 1);
 }
 
 TEST_F(InventoryAddTest, FoundItemsGoUnderConsecutiveIndexesOrNotAtAll) {
@@ -65,16 +65,16 @@ TEST_F(InventoryAddTest, FoundItemsGoUnderConsecutiveIndexesOrNotAtAll) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::map<int32_t, InvenItem> before = record->invenItems;
+        const std::map<int32_t, InvenItem> before = record->Record().invenItems;
         EXPECT_EQ(record->AddFoundItems(c.first, c.items), c.added);
-        ExpectSame(record->invenItems.at(501), owned);
+        ExpectSame(record->Record().invenItems.at(501), owned);
         if (!c.added) {
-            EXPECT_EQ(record->invenItems.size(), before.size()) << "none of them is added";
+            EXPECT_EQ(record->Record().invenItems.size(), before.size()) << "none of them is added";
             continue;
         }
-        EXPECT_EQ(record->invenItems.size(), before.size() + c.items.size());
+        EXPECT_EQ(record->Record().invenItems.size(), before.size() + c.items.size());
         for (size_t i = 0; i < c.items.size(); ++i) {
-            const InvenItem& item = record->invenItems.at(c.first + static_cast<int32_t>(i));
+            const InvenItem& item = record->Record().invenItems.at(c.first + static_cast<int32_t>(i));
             EXPECT_EQ(item.itemIdx, c.items[i]);
             EXPECT_EQ(item.itemType, store->itemInfo.at(c.items[i]).itemType);
             EXPECT_EQ(item.itemLv, 1);
@@ -106,7 +106,7 @@ TEST_F(InventoryAddTest, ANewItemIsCheckedBeforeItIsAdded) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::map<int32_t, InvenItem> before = record->invenItems;
+        const std::map<int32_t, InvenItem> before = record->Record().invenItems;
         InvenItem item;
         item.invenIdx = c.key;
         item.itemIdx = c.itemIdx;
@@ -117,14 +117,14 @@ TEST_F(InventoryAddTest, ANewItemIsCheckedBeforeItIsAdded) {
         item.isNew = true;
         const DataManager* data = c.withTables ? store : nullptr;
         EXPECT_EQ(record->CheckNewItem(item, data), c.result);
-        EXPECT_EQ(record->invenItems.size(), before.size()) << "the check changes nothing";
+        EXPECT_EQ(record->Record().invenItems.size(), before.size()) << "the check changes nothing";
         EXPECT_EQ(record->AddNewItem(item, data), c.result);
-        ExpectSame(record->invenItems.at(501), owned);
+        ExpectSame(record->Record().invenItems.at(501), owned);
         if (c.result != Refusal::None) {
-            EXPECT_EQ(record->invenItems.size(), before.size());
+            EXPECT_EQ(record->Record().invenItems.size(), before.size());
             continue;
         }
-        const InvenItem& added = record->invenItems.at(c.key);
+        const InvenItem& added = record->Record().invenItems.at(c.key);
         EXPECT_EQ(added.invenIdx, c.key);
         EXPECT_EQ(added.itemIdx, c.itemIdx);
         EXPECT_EQ(added.itemType, store->itemInfo.at(c.itemIdx).itemType);
@@ -161,16 +161,16 @@ TEST_F(InventoryAddTest, SeveralNewItemsAreAddedAllOrNone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::map<int32_t, InvenItem> before = record->invenItems;
+        const std::map<int32_t, InvenItem> before = record->Record().invenItems;
         EXPECT_EQ(record->AddNewItems(c.items, store), c.result);
-        ExpectSame(record->invenItems.at(501), owned);
+        ExpectSame(record->Record().invenItems.at(501), owned);
         if (c.result != Refusal::None) {
-            EXPECT_EQ(record->invenItems.size(), before.size()) << "none of them is added";
+            EXPECT_EQ(record->Record().invenItems.size(), before.size()) << "none of them is added";
             continue;
         }
-        EXPECT_EQ(record->invenItems.size(), before.size() + c.items.size());
+        EXPECT_EQ(record->Record().invenItems.size(), before.size() + c.items.size());
         for (const InvenItem& item : c.items) {
-            EXPECT_EQ(record->invenItems.at(item.invenIdx).itemType,
+            EXPECT_EQ(record->Record().invenItems.at(item.invenIdx).itemType,
                       store->itemInfo.at(item.itemIdx).itemType);
             record->RemoveInvenItems({item.invenIdx});
         }
@@ -184,7 +184,7 @@ protected:
     InventoryStepTest() {
         // 501 (from the base) is armor marked worn; 502 a new sword at level 5 worn by hero 2 without the
         // mark (the page has not drawn it yet); 503 and 504 plain items; 505 at the top grade.
-        PlayerInfoFields(*record).userHeroInfo.at(2).hero_weapon = 502;
+        PlayerInfoTestAccess::Edit(*record).userHeroInfo.at(2).hero_weapon = 502;
         Add(502, 1, 0, 5, true);
         Add(503, 3, 0, 1, false);
         Add(504, 5, 2, 1, false);
@@ -335,14 +335,14 @@ TEST_F(InventoryStepTest, EachStepChecksFirstAndRefusesWhole) {
         {"a worn mark of an unknown key", [](PlayerInfo& r) { return r.SetItemEquipped(999, true); },
          nullptr},
     };
-    const Bag start = record->invenItems;
+    const Bag start = record->Record().invenItems;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(record->ReplaceInvenItems(start));
         Bag expected = start;
         if (c.change) c.change(expected);
         EXPECT_EQ(c.step(*record), c.change != nullptr);
-        ExpectSameBag(record->invenItems, expected);
+        ExpectSameBag(record->Record().invenItems, expected);
     }
 }
 

@@ -16,8 +16,8 @@ using record_test::RecordTest;
 class RunCreditTest : public RecordTest {
 protected:
     RunCreditTest() {
-        PlayerInfoFields(*record).userGold = 1000;
-        PlayerInfoFields(*record).userExp = 50;
+        PlayerInfoTestAccess::Edit(*record).userGold = 1000;
+        PlayerInfoTestAccess::Edit(*record).userExp = 50;
         record->FillScrolls(std::vector<int32_t>(13, 2));
         owned.invenIdx = 501;
         owned.itemIdx = 4;
@@ -43,8 +43,8 @@ TEST_F(RunCreditTest, GoodsAreCreditedAndFoundItemsOnlyWhereTheyFit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PlayerInfoFields(*record).userGold = 1000;
-        PlayerInfoFields(*record).userExp = 50;
+        PlayerInfoTestAccess::Edit(*record).userGold = 1000;
+        PlayerInfoTestAccess::Edit(*record).userExp = 50;
         record->FillScrolls(std::vector<int32_t>(13, 2));
         record->ReplaceInvenItems({{owned.invenIdx, owned}});
         RunCredit credit;
@@ -55,15 +55,16 @@ TEST_F(RunCreditTest, GoodsAreCreditedAndFoundItemsOnlyWhereTheyFit) {
         credit.firstItemIndex = c.first;
         EXPECT_EQ(record->CreditRun(credit), c.placed);
         // Goods are credited whether or not the items fit.
-        EXPECT_EQ(record->userGold, 1300);
-        EXPECT_EQ(record->userExp, 75);
-        EXPECT_EQ(record->userScrollInfo, (std::vector<int32_t>{3, 2, 2, 2, 2, 2, 2, 2, 9, 2, 2, 2, 2}));
-        EXPECT_EQ(record->invenItems.at(501).itemIdx, 4) << "the owned item stays";
-        EXPECT_EQ(record->invenItems.at(501).itemGrade, 5);
+        EXPECT_EQ(record->Record().userGold, 1300);
+        EXPECT_EQ(record->Record().userExp, 75);
+        EXPECT_EQ(record->Record().userScrollInfo,
+                  (std::vector<int32_t>{3, 2, 2, 2, 2, 2, 2, 2, 9, 2, 2, 2, 2}));
+        EXPECT_EQ(record->Record().invenItems.at(501).itemIdx, 4) << "the owned item stays";
+        EXPECT_EQ(record->Record().invenItems.at(501).itemGrade, 5);
         const size_t added = c.placed ? c.items.size() : 0;
-        ASSERT_EQ(record->invenItems.size(), 1 + added);
+        ASSERT_EQ(record->Record().invenItems.size(), 1 + added);
         for (size_t i = 0; i < added; ++i) {
-            const InvenItem& item = record->invenItems.at(*c.first + static_cast<int32_t>(i));
+            const InvenItem& item = record->Record().invenItems.at(*c.first + static_cast<int32_t>(i));
             EXPECT_EQ(item.itemIdx, c.items[i]);
             EXPECT_TRUE(item.isNew);
         }
@@ -71,17 +72,17 @@ TEST_F(RunCreditTest, GoodsAreCreditedAndFoundItemsOnlyWhereTheyFit) {
 }
 
 TEST_F(RunCreditTest, CountersStayInTheIntRangeAndAShortScrollListIsCompleted) {
-    PlayerInfoFields(*record).userExp = std::numeric_limits<int32_t>::max() - 1;
+    PlayerInfoTestAccess::Edit(*record).userExp = std::numeric_limits<int32_t>::max() - 1;
     PlayerInfoTestAccess::Scrolls(*record) = {std::numeric_limits<int32_t>::max()};
     RunCredit credit;
     credit.exp = 10;
     credit.scrolls = {5, 0, 0, 0, 0, 0, 0, 0, 4};
     EXPECT_TRUE(record->CreditRun(credit));
-    EXPECT_EQ(record->userExp, std::numeric_limits<int32_t>::max());
-    ASSERT_EQ(record->userScrollInfo.size(), 13u);
-    EXPECT_EQ(record->userScrollInfo[0], std::numeric_limits<int32_t>::max());
-    EXPECT_EQ(record->userScrollInfo[8], 4);
-    EXPECT_EQ(record->userScrollInfo[12], 0);
+    EXPECT_EQ(record->Record().userExp, std::numeric_limits<int32_t>::max());
+    ASSERT_EQ(record->Record().userScrollInfo.size(), 13u);
+    EXPECT_EQ(record->Record().userScrollInfo[0], std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(record->Record().userScrollInfo[8], 4);
+    EXPECT_EQ(record->Record().userScrollInfo[12], 0);
 }
 
 TEST_F(RunCreditTest, MissionCountsClearsEnergyAndTokensAreCreditedWithTheGoods) {
@@ -132,7 +133,7 @@ TEST_F(RunCreditTest, MissionCountsClearsEnergyAndTokensAreCreditedWithTheGoods)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PlayerInfoFields fields(*record);
+        PlayerRecord& fields = PlayerInfoTestAccess::Edit(*record);
         fields.userDailyMissionInfo = {0, 5, 0};
         fields.userWeeklyMissionInfo = {0, 2};
         fields.userAchieveInfo.assign(14, 0);
@@ -146,17 +147,17 @@ TEST_F(RunCreditTest, MissionCountsClearsEnergyAndTokensAreCreditedWithTheGoods)
         credit.chapterClear = c.chapterClear;
         credit.hellClear = c.hellClear;
         EXPECT_TRUE(record->CreditRun(credit));
-        EXPECT_EQ(record->userGold, 1010);
-        EXPECT_EQ(record->userDailyMissionInfo, c.daily);
-        EXPECT_EQ(record->userWeeklyMissionInfo, c.weekly);
-        EXPECT_EQ(record->userAchieveInfo[11], c.achieve11);
-        EXPECT_EQ(record->chapter_clear, c.chapterAfter);
-        EXPECT_EQ(record->hell_clear, c.hellAfter);
+        EXPECT_EQ(record->Record().userGold, 1010);
+        EXPECT_EQ(record->Record().userDailyMissionInfo, c.daily);
+        EXPECT_EQ(record->Record().userWeeklyMissionInfo, c.weekly);
+        EXPECT_EQ(record->Record().userAchieveInfo[11], c.achieve11);
+        EXPECT_EQ(record->Record().chapter_clear, c.chapterAfter);
+        EXPECT_EQ(record->Record().hell_clear, c.hellAfter);
     }
 }
 
 TEST_F(RunCreditTest, EnergyTokensAndARunWithoutScrollsLeaveTheRestAsItIs) {
-    PlayerInfoFields fields(*record);
+    PlayerRecord& fields = PlayerInfoTestAccess::Edit(*record);
     fields.userEnergy = 3;
     fields.special_token = std::numeric_limits<int32_t>::max() - 5;
     fields.special_token_daily = 40;
@@ -168,16 +169,17 @@ TEST_F(RunCreditTest, EnergyTokensAndARunWithoutScrollsLeaveTheRestAsItIs) {
     credit.specialTokens = RunCredit::SpecialTokens{10, 50};
     credit.foundItems = {1};
     EXPECT_FALSE(record->CreditRun(credit)) << "found items without an index are not placed";
-    EXPECT_EQ(record->userExp, 57);
-    EXPECT_TRUE(record->userScrollInfo.empty()) << "a run that pays no scrolls leaves the list alone";
-    EXPECT_EQ(record->userEnergy, 60);
-    EXPECT_EQ(record->special_token, std::numeric_limits<int32_t>::max()) << "tokens saturate";
-    EXPECT_EQ(record->special_token_daily, 50);
+    EXPECT_EQ(record->Record().userExp, 57);
+    EXPECT_TRUE(record->Record().userScrollInfo.empty())
+        << "a run that pays no scrolls leaves the list alone";
+    EXPECT_EQ(record->Record().userEnergy, 60);
+    EXPECT_EQ(record->Record().special_token, std::numeric_limits<int32_t>::max()) << "tokens saturate";
+    EXPECT_EQ(record->Record().special_token_daily, 50);
 
     // Without energy or tokens in the credit, both stay.
     EXPECT_TRUE(record->CreditRun(RunCredit{}));
-    EXPECT_EQ(record->userEnergy, 60);
-    EXPECT_EQ(record->special_token_daily, 50);
+    EXPECT_EQ(record->Record().userEnergy, 60);
+    EXPECT_EQ(record->Record().special_token_daily, 50);
 }
 
 TEST_F(RunCreditTest, TheLevelUpCheckRunsOnlyWhenAsked) {
@@ -186,7 +188,7 @@ TEST_F(RunCreditTest, TheLevelUpCheckRunsOnlyWhenAsked) {
     store->levelInfo[2] = UserLevelInfo{2, 1000, 0, 0, 0};
     for (const bool check : {false, true}) {
         SCOPED_TRACE(check ? "checked" : "not checked");
-        PlayerInfoFields fields(*record);
+        PlayerRecord& fields = PlayerInfoTestAccess::Edit(*record);
         fields.userLevel = 1;
         fields.userExp = 50;
         fields.userRuby = 0;
@@ -197,10 +199,10 @@ TEST_F(RunCreditTest, TheLevelUpCheckRunsOnlyWhenAsked) {
         // The run's own count on the level-up entry and the level-up's both count.
         credit.missions = {{MissionCounter::Achieve, 2}};
         EXPECT_TRUE(record->CreditRun(credit));
-        EXPECT_EQ(record->userLevel, check ? 2 : 1);
-        EXPECT_EQ(record->userExp, check ? 20 : 120);
-        EXPECT_EQ(record->userRuby, check ? 100 : 0) << "a level-up pays its rubies";
-        EXPECT_EQ(record->userAchieveInfo[2], check ? 2 : 1);
+        EXPECT_EQ(record->Record().userLevel, check ? 2 : 1);
+        EXPECT_EQ(record->Record().userExp, check ? 20 : 120);
+        EXPECT_EQ(record->Record().userRuby, check ? 100 : 0) << "a level-up pays its rubies";
+        EXPECT_EQ(record->Record().userAchieveInfo[2], check ? 2 : 1);
     }
 }
 

@@ -149,9 +149,9 @@ TEST_F(ScrollStepsTest, EachStepCommitsWholeOrRefusesWithoutAChange) {
         PlayerInfoTestAccess::Scrolls(*record) = c.before;
         EXPECT_EQ(c.step(*record), c.refusal);
         if (c.refusal == Refusal::None) {
-            EXPECT_EQ(record->userScrollInfo, c.after);
+            EXPECT_EQ(record->Record().userScrollInfo, c.after);
         } else {
-            EXPECT_EQ(record->userScrollInfo, c.before) << "a refused step changes nothing";
+            EXPECT_EQ(record->Record().userScrollInfo, c.before) << "a refused step changes nothing";
         }
     }
 }
@@ -162,7 +162,7 @@ TEST_F(ScrollStepsTest, ACheckChangesNothingAndAgreesWithTheStep) {
     const std::vector<PlayerInfo::ScrollChange> misses = {{0, 5}, {12, -23}};
     EXPECT_EQ(record->CheckScrollChanges(fits), Refusal::None);
     EXPECT_EQ(record->CheckScrollChanges(misses), Refusal::BelowZero);
-    EXPECT_EQ(record->userScrollInfo, Filled());
+    EXPECT_EQ(record->Record().userScrollInfo, Filled());
     EXPECT_EQ(record->ChangeScrolls(fits), Refusal::None);
     EXPECT_EQ(record->ScrollCount(0), 15);
     EXPECT_EQ(record->ScrollCount(12), 0);

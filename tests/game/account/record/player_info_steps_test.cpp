@@ -12,7 +12,7 @@ namespace {
 // A step aimed outside the list it writes changes nothing of the record (a reply naming an entry the
 // record does not hold must not write past a list); the same step inside the list makes its change.
 TEST_F(RecordTest, StepsAimedOutsideTheirListsChangeNothing) {
-    PlayerInfoFields fields(*record);
+    PlayerRecord& fields = PlayerInfoTestAccess::Edit(*record);
     fields.my_chroma.assign(4, false);
     fields.special_shop_flags.assign(3, false);
     fields.userHeroTokenInfo.assign(5, 0);
@@ -43,19 +43,19 @@ TEST_F(RecordTest, StepsAimedOutsideTheirListsChangeNothing) {
     for (const Row& row : outside) {
         SCOPED_TRACE(row.what);
         row.step(*record);
-        EXPECT_EQ(record->my_chroma, std::vector<bool>(4, false));
-        EXPECT_EQ(record->special_shop_flags, std::vector<bool>(3, false));
-        EXPECT_EQ(record->equippedItemInvenIdx, std::vector<int32_t>(6, 0));
-        EXPECT_EQ(record->userHeroTokenInfo, std::vector<int32_t>(5, 0));
-        EXPECT_EQ(record->userDailyMissionInfo, std::vector<int32_t>(15, 0));
-        EXPECT_EQ(record->userDailyMissionClear, 0);
-        EXPECT_EQ(record->userAchieveRewardInfo, std::vector<int32_t>(14, 0));
-        EXPECT_EQ(record->my_skin, std::vector<bool>(3, false));
-        EXPECT_TRUE(record->seasonPass_Normal.empty());
+        EXPECT_EQ(record->Record().my_chroma, std::vector<bool>(4, false));
+        EXPECT_EQ(record->Record().special_shop_flags, std::vector<bool>(3, false));
+        EXPECT_EQ(record->Record().equippedItemInvenIdx, std::vector<int32_t>(6, 0));
+        EXPECT_EQ(record->Record().userHeroTokenInfo, std::vector<int32_t>(5, 0));
+        EXPECT_EQ(record->Record().userDailyMissionInfo, std::vector<int32_t>(15, 0));
+        EXPECT_EQ(record->Record().userDailyMissionClear, 0);
+        EXPECT_EQ(record->Record().userAchieveRewardInfo, std::vector<int32_t>(14, 0));
+        EXPECT_EQ(record->Record().my_skin, std::vector<bool>(3, false));
+        EXPECT_TRUE(record->Record().seasonPass_Normal.empty());
     }
     // A reply longer than the list fills the list and no further.
     record->ReceiveTax(longCounts);
-    EXPECT_EQ(record->userTaxRewardCount, std::vector<int32_t>(10, 7));
+    EXPECT_EQ(record->Record().userTaxRewardCount, std::vector<int32_t>(10, 7));
 
     // Inside their lists the same steps make their change; the mark lists that grow take the entry.
     record->GrantChroma(3);
@@ -66,14 +66,14 @@ TEST_F(RecordTest, StepsAimedOutsideTheirListsChangeNothing) {
     record->ClaimWeeklyMission(0);
     record->MarkSkinOwned(4);
     record->MarkSeasonPassReward(0, 2);
-    EXPECT_TRUE(record->my_chroma[3]);
-    EXPECT_TRUE(record->special_shop_flags[2]);
-    EXPECT_EQ(record->equippedItemInvenIdx[5], 99);
-    EXPECT_EQ(record->userHeroTokenInfo[4], 3);
-    EXPECT_EQ(record->userDailyMissionClear, static_cast<int32_t>(0x80000000u));
-    EXPECT_EQ(record->userWeeklyMissionClear, 1);
-    EXPECT_EQ(record->my_skin, (std::vector<bool>{false, false, false, false, true}));
-    EXPECT_EQ(record->seasonPass_Normal, (std::vector<bool>{false, false, true}));
+    EXPECT_TRUE(record->Record().my_chroma[3]);
+    EXPECT_TRUE(record->Record().special_shop_flags[2]);
+    EXPECT_EQ(record->Record().equippedItemInvenIdx[5], 99);
+    EXPECT_EQ(record->Record().userHeroTokenInfo[4], 3);
+    EXPECT_EQ(record->Record().userDailyMissionClear, static_cast<int32_t>(0x80000000u));
+    EXPECT_EQ(record->Record().userWeeklyMissionClear, 1);
+    EXPECT_EQ(record->Record().my_skin, (std::vector<bool>{false, false, false, false, true}));
+    EXPECT_EQ(record->Record().seasonPass_Normal, (std::vector<bool>{false, false, true}));
 }
 
 }  // namespace

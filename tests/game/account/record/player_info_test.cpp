@@ -24,8 +24,8 @@ protected:
         talents = engine::GameObject::Create("Ability")->AddComponent<AbilityManager>();
         talents->goldText = engine::GameObject::Create("Price")->AddComponent<engine::Text>();
         store->upgradeAbilityInfo[0] = UpgradeAbilityInfo{0, 1200, 0};
-        PlayerInfoFields(*record).userGold = 1000;
-        PlayerInfoFields(*record).userRuby = 200;
+        PlayerInfoTestAccess::Edit(*record).userGold = 1000;
+        PlayerInfoTestAccess::Edit(*record).userRuby = 200;
         bar->calcGold = -1;
         bar->calcRuby = -1;
     }
@@ -36,47 +36,47 @@ protected:
 
 TEST_F(RecordTest, CreationGivesTheDefaultsAndFiftyNumberedSlots) {
     ASSERT_EQ(PlayerInfo::instance, record);
-    ASSERT_EQ(record->statusInfo.size(), 50u);
-    for (int32_t i = 0; i < 50; ++i) EXPECT_EQ(record->statusInfo[i].statusIndex, i);
-    EXPECT_EQ(record->maxEnergy, 20);
-    EXPECT_EQ(record->userMysticCube_pity, -1);
-    EXPECT_EQ(record->selectedEventDifficulty, -1);
-    EXPECT_EQ(record->selectedRaidHeroIdx, (std::vector<int32_t>{-1, -1, -1}));
-    EXPECT_EQ(record->squareHeroInfo.moveSpeed, 7);
-    EXPECT_TRUE(record->isFirst);
-    EXPECT_TRUE(record->lobby_alarm_golden);
+    ASSERT_EQ(record->Record().statusInfo.size(), 50u);
+    for (int32_t i = 0; i < 50; ++i) EXPECT_EQ(record->Record().statusInfo[i].statusIndex, i);
+    EXPECT_EQ(record->Record().maxEnergy, 20);
+    EXPECT_EQ(record->Record().userMysticCube_pity, -1);
+    EXPECT_EQ(record->Record().selectedEventDifficulty, -1);
+    EXPECT_EQ(record->Record().selectedRaidHeroIdx, (std::vector<int32_t>{-1, -1, -1}));
+    EXPECT_EQ(record->Record().squareHeroInfo.moveSpeed, 7);
+    EXPECT_TRUE(record->Record().isFirst);
+    EXPECT_TRUE(record->Record().lobby_alarm_golden);
 }
 
 TEST_F(RecordTest, SecondRecordLeavesTheFirstRecordsDataUntouched) {
-    PlayerInfoFields(*record).userGold = 777;
+    PlayerInfoTestAccess::Edit(*record).userGold = 777;
     Slot(0).statusItem = 5;
     PlayerInfo* second = engine::GameObject::Create("Second")->AddComponent<PlayerInfo>();
     StepFrames(1);
     EXPECT_EQ(PlayerInfo::instance, record);
-    EXPECT_EQ(record->userGold, 777);
-    EXPECT_EQ(record->statusInfo[0].statusItem, 5);
+    EXPECT_EQ(record->Record().userGold, 777);
+    EXPECT_EQ(record->Record().statusInfo[0].statusItem, 5);
     EXPECT_EQ(engine::GameObject::Find("Second"), nullptr);
     (void)second;
 }
 
 TEST_F(RecordTest, SlotsAreNamedAtStartAndOnLanguageChange) {
     StepFrames(1);
-    EXPECT_EQ(record->statusInfo[0].statusName, "Attack");
-    EXPECT_EQ(record->statusInfo[20].statusName, "Max HP");
+    EXPECT_EQ(record->Record().statusInfo[0].statusName, "Attack");
+    EXPECT_EQ(record->Record().statusInfo[20].statusName, "Max HP");
     ASSERT_TRUE(store->ChangeLanguage(6)) << store->loadError;
-    EXPECT_EQ(record->statusInfo[0].statusName, "Angriff");
+    EXPECT_EQ(record->Record().statusInfo[0].statusName, "Angriff");
 }
 
 TEST_F(TopBarTest, NegativeRubyRedrawsAtOnceAndLeavesTheCountUp) {
     record->UpdateRuby(-50, false);
-    EXPECT_EQ(record->userRuby, 150);
+    EXPECT_EQ(record->Record().userRuby, 150);
     EXPECT_EQ(bar->rubyText, "150");
     EXPECT_EQ(bar->calcRuby, -1);
 }
 
 TEST_F(TopBarTest, GoldRewardCountsUpFromTheOldValueAndRefreshesTalents) {
     record->UpdateUserGold(500, false);
-    EXPECT_EQ(record->userGold, 1500);
+    EXPECT_EQ(record->Record().userGold, 1500);
     EXPECT_EQ(bar->calcGold, 1000);
     EXPECT_EQ(bar->goldText, "");
     // The talent page redraws the next level's price against the new gold at once.
@@ -88,15 +88,15 @@ TEST_F(TopBarTest, GoldRewardCountsUpFromTheOldValueAndRefreshesTalents) {
 
 TEST_F(TopBarTest, EnergyIsSetAboveTheCap) {
     record->SetEnergy(25, true);
-    EXPECT_EQ(record->userEnergy, 25);
+    EXPECT_EQ(record->Record().userEnergy, 25);
     EXPECT_EQ(bar->energyText, "25 / 20");
 }
 
 TEST_F(TopBarTest, DailyMissionPointsKeepTheOldValueForTheBar) {
-    PlayerInfoFields(*record).userDailyMissionExp = 40;
+    PlayerInfoTestAccess::Edit(*record).userDailyMissionExp = 40;
     record->UpdateUserDailyMissionExp(20);
     EXPECT_EQ(bar->calcDailyMissionExp, 40);
-    EXPECT_EQ(record->userDailyMissionExp, 60);
+    EXPECT_EQ(record->Record().userDailyMissionExp, 60);
 }
 
 struct ExpCase {
@@ -108,13 +108,13 @@ class ExpTest : public TopBarTest, public ::testing::WithParamInterface<ExpCase>
 
 TEST_P(ExpTest, LevelUpRule) {
     const ExpCase& c = GetParam();
-    PlayerInfoFields(*record).userLevel = c.level;
-    PlayerInfoFields(*record).userExp = c.exp;
+    PlayerInfoTestAccess::Edit(*record).userLevel = c.level;
+    PlayerInfoTestAccess::Edit(*record).userExp = c.exp;
     record->UpdateUserExp(c.gain);
-    EXPECT_EQ(record->userLevel, c.wantLevel);
-    EXPECT_EQ(record->userExp, c.wantExp);
-    EXPECT_EQ(record->userRuby, 200 + c.wantRuby);
-    EXPECT_EQ(record->userAchieveInfo[2], c.wantAchieve);
+    EXPECT_EQ(record->Record().userLevel, c.wantLevel);
+    EXPECT_EQ(record->Record().userExp, c.wantExp);
+    EXPECT_EQ(record->Record().userRuby, 200 + c.wantRuby);
+    EXPECT_EQ(record->Record().userAchieveInfo[2], c.wantAchieve);
     EXPECT_EQ(bar->calcExp, c.exp);
     EXPECT_EQ(bar->calcLevel, c.level);
 }
@@ -131,7 +131,7 @@ TEST_F(TopBarTest, LevelUpInTheLobbyRedrawsRubyAndRechecksAchievements) {
     auto* missions = engine::GameObject::Create("Missions")->AddComponent<Mission_Manager>();
     for (auto& [key, achieve] : store->achieveInfo) achieve.achieveUnit = 5;
     store->achieveInfo[2].achieveUnit = 1;
-    PlayerInfoFields(*record).userLevel = 5;
+    PlayerInfoTestAccess::Edit(*record).userLevel = 5;
     record->UpdateUserExp(100);
     EXPECT_EQ(bar->rubyText, "300");
     EXPECT_TRUE(missions->canReward_achieve);
@@ -140,18 +140,18 @@ TEST_F(TopBarTest, LevelUpInTheLobbyRedrawsRubyAndRechecksAchievements) {
 TEST_F(RecordTest, LevelUpInAStageSceneAddsRubyWithoutATopBar) {
     auto* scenes = engine::GameObject::Create("ScenesManager")->AddComponent<ScenesManager>();
     scenes->sceneIdx = 2;
-    PlayerInfoFields(*record).userLevel = 5;
+    PlayerInfoTestAccess::Edit(*record).userLevel = 5;
     record->UpdateUserExp(100);
-    EXPECT_EQ(record->userLevel, 6);
-    EXPECT_EQ(record->userRuby, 100);
+    EXPECT_EQ(record->Record().userLevel, 6);
+    EXPECT_EQ(record->Record().userRuby, 100);
 }
 
 TEST_F(RecordTest, MissingLevelRowStopsTheLevelUp) {
     store->levelInfo.erase(7);
-    PlayerInfoFields(*record).userLevel = 6;
+    PlayerInfoTestAccess::Edit(*record).userLevel = 6;
     record->UpdateUserExp(1000);
-    EXPECT_EQ(record->userLevel, 7);
-    EXPECT_EQ(record->userExp, 900);
+    EXPECT_EQ(record->Record().userLevel, 7);
+    EXPECT_EQ(record->Record().userExp, 900);
 }
 
 }  // namespace

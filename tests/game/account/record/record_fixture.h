@@ -26,14 +26,14 @@ protected:
             userHeroInfo hero;
             hero.heroIdx = h;
             hero.hasHero = true;
-            PlayerInfoFields(*record).userHeroInfo[h] = hero;
+            PlayerInfoTestAccess::Edit(*record).userHeroInfo[h] = hero;
         }
-        PlayerInfoFields(*record).userAbilityLevelInfo.assign(9, 0);
-        PlayerInfoFields(*record).userMasteryLevelInfo.assign(2, 0);
-        PlayerInfoFields(*record).userAchieveInfo.assign(14, 0);
-        PlayerInfoFields(*record).userAchieveRewardInfo.assign(14, 0);
-        PlayerInfoFields(*record).equippedItemInvenIdx.assign(6, 0);
-        PlayerInfoFields(*record).my_skin.assign(3, false);
+        PlayerInfoTestAccess::Edit(*record).userAbilityLevelInfo.assign(9, 0);
+        PlayerInfoTestAccess::Edit(*record).userMasteryLevelInfo.assign(2, 0);
+        PlayerInfoTestAccess::Edit(*record).userAchieveInfo.assign(14, 0);
+        PlayerInfoTestAccess::Edit(*record).userAchieveRewardInfo.assign(14, 0);
+        PlayerInfoTestAccess::Edit(*record).equippedItemInvenIdx.assign(6, 0);
+        PlayerInfoTestAccess::Edit(*record).my_skin.assign(3, false);
     }
     ~RecordTest() override { DataManager::SetStatusNameRefresher(nullptr); }
 
@@ -113,7 +113,7 @@ protected:
         return index;
     }
 
-    userHeroInfo& Hero(int32_t h) { return PlayerInfoFields(*record).userHeroInfo[h]; }
+    userHeroInfo& Hero(int32_t h) { return PlayerInfoTestAccess::Edit(*record).userHeroInfo[h]; }
     PlayerStatusInfo& Slot(int32_t i) { return PlayerInfoTestAccess::Slot(*record, i); }
 
     DataManager* store = nullptr;

@@ -9,8 +9,8 @@ namespace {
 using record_test::RecordTest;
 
 TEST_F(RecordTest, ProfileWithoutWeaponUsesThePlainAttackAndTheDefaultClassElsewhere) {
-    PlayerInfoFields(*record).playerAttackType = -1;
-    PlayerInfoFields(*record).playerWeaponType = -1;
+    PlayerInfoTestAccess::Edit(*record).playerAttackType = -1;
+    PlayerInfoTestAccess::Edit(*record).playerWeaponType = -1;
     Slot(0).statusBasic = 100;
     Slot(2).statusBasic = 50;  // class 2 attack part: not in the attack without a weapon
     Slot(4).statusItem = 10;
@@ -18,7 +18,7 @@ TEST_F(RecordTest, ProfileWithoutWeaponUsesThePlainAttackAndTheDefaultClassElsew
     Slot(14).statusItemP = 7;  // class 2 critical rate part
     Slot(20).statusBasic = 900;
     record->InitSquareHeroInfo();
-    const SquareHeroInfo& p = record->squareHeroInfo;
+    const SquareHeroInfo& p = record->Record().squareHeroInfo;
     EXPECT_EQ(p.attack, 100);
     EXPECT_EQ(p.hp, 900);
     EXPECT_EQ(p.ultimateDamage, 15);
@@ -40,10 +40,10 @@ struct CoolCase {
 class ProfileCoolTest : public RecordTest, public ::testing::WithParamInterface<CoolCase> {};
 
 TEST_P(ProfileCoolTest, UltimateCoolHasNoCapOnTheReduction) {
-    PlayerInfoFields(*record).playerAttackType = 1;
+    PlayerInfoTestAccess::Edit(*record).playerAttackType = 1;
     Slot(8).statusItemP = GetParam().reduction;
     record->InitSquareHeroInfo();
-    EXPECT_NEAR(record->squareHeroInfo.ultimateCool, GetParam().seconds, 1e-4f);
+    EXPECT_NEAR(record->Record().squareHeroInfo.ultimateCool, GetParam().seconds, 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProfileCoolTest,
@@ -58,11 +58,12 @@ struct SpeedCase {
 class ProfileSpeedTest : public RecordTest, public ::testing::WithParamInterface<SpeedCase> {};
 
 TEST_P(ProfileSpeedTest, AttackSpeedByWeaponCappedAtTwoAndAHalf) {
-    PlayerInfoFields(*record).playerWeaponType = GetParam().weaponType;
-    PlayerInfoFields(*record).playerAttackType = PlayerInfo::AttackTypeOfWeapon(GetParam().weaponType);
+    PlayerInfoTestAccess::Edit(*record).playerWeaponType = GetParam().weaponType;
+    PlayerInfoTestAccess::Edit(*record).playerAttackType =
+        PlayerInfo::AttackTypeOfWeapon(GetParam().weaponType);
     Slot(21).statusItemP = GetParam().bonus;
     record->InitSquareHeroInfo();
-    EXPECT_FLOAT_EQ(record->squareHeroInfo.attackSpeed, GetParam().want);
+    EXPECT_FLOAT_EQ(record->Record().squareHeroInfo.attackSpeed, GetParam().want);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProfileSpeedTest,
@@ -73,22 +74,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProfileSpeedTest,
 TEST_F(RecordTest, ExpRateBonusForHeroZeroFromTwoStars) {
     Hero(0).heroStar = 2;
     record->InitSquareHeroInfo();
-    EXPECT_EQ(record->squareHeroInfo.expRate, 115);
+    EXPECT_EQ(record->Record().squareHeroInfo.expRate, 115);
     Hero(0).heroStar = 1;
     record->InitSquareHeroInfo();
-    EXPECT_EQ(record->squareHeroInfo.expRate, 100);
+    EXPECT_EQ(record->Record().squareHeroInfo.expRate, 100);
     Hero(4).heroStar = 5;
-    PlayerInfoFields(*record).currentHeroIdx = 4;
+    PlayerInfoTestAccess::Edit(*record).currentHeroIdx = 4;
     record->InitSquareHeroInfo();
-    EXPECT_EQ(record->squareHeroInfo.expRate, 100);
+    EXPECT_EQ(record->Record().squareHeroInfo.expRate, 100);
 }
 
 TEST_F(RecordTest, ProfileEquipmentArraysLeaveEmptyPlacesAtZero) {
     const int32_t armor = AddItem(7, 3, 12);
-    PlayerInfoFields(*record).equippedItemInvenIdx = {0, armor, 0, 0, 0, 0};
-    PlayerInfoFields(*record).squareHeroInfo.equipItemType[0] = 99;  // made anew on every fill
+    PlayerInfoTestAccess::Edit(*record).equippedItemInvenIdx = {0, armor, 0, 0, 0, 0};
+    PlayerInfoTestAccess::Edit(*record).squareHeroInfo.equipItemType[0] = 99;  // made anew on every fill
     record->InitSquareHeroInfo();
-    const SquareHeroInfo& p = record->squareHeroInfo;
+    const SquareHeroInfo& p = record->Record().squareHeroInfo;
     EXPECT_EQ(p.equipItemType, (std::array<int32_t, 6>{0, 7, 0, 0, 0, 0}));
     EXPECT_EQ(p.equipItemGrade, (std::array<int32_t, 6>{0, 3, 0, 0, 0, 0}));
     EXPECT_EQ(p.equipItemLevel, (std::array<int32_t, 6>{0, 12, 0, 0, 0, 0}));

@@ -33,8 +33,8 @@ TEST_P(SlotArithmeticTest, ValueIsFlatSumTimesHundredPlusPercentOverHundred) {
     s.statusPartnerP = c.partnerP;
     s.statusRandomP = c.randomP;
     EXPECT_EQ(record->MultCalc1(30), c.value);
-    EXPECT_EQ(record->calcVal, c.calcVal);
-    EXPECT_EQ(record->calcPer, c.calcPer);
+    EXPECT_EQ(record->Record().calcVal, c.calcVal);
+    EXPECT_EQ(record->Record().calcPer, c.calcPer);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,11 +55,11 @@ TEST_F(RecordTest, ClassValueAddsTheClassSlotOnlyWithAnAttackType) {
     Slot(0).statusItemP = 10;
     Slot(2).statusItem = 20;
     Slot(2).statusItemP = 40;
-    PlayerInfoFields(*record).playerAttackType = -1;
+    PlayerInfoTestAccess::Edit(*record).playerAttackType = -1;
     EXPECT_EQ(record->MultCalc2(0), 110);
     EXPECT_EQ(record->CalcTempAttack(0), 110);
     EXPECT_EQ(record->CalcTempAttack(-1), 110);
-    PlayerInfoFields(*record).playerAttackType = 2;
+    PlayerInfoTestAccess::Edit(*record).playerAttackType = 2;
     EXPECT_EQ(record->MultCalc2(0), 120 * 150 / 100);
     EXPECT_EQ(record->CalcTempAttack(2), 180);
     EXPECT_EQ(record->CalcTempAttack(1), 110);
@@ -68,8 +68,8 @@ TEST_F(RecordTest, ClassValueAddsTheClassSlotOnlyWithAnAttackType) {
 TEST_F(RecordTest, StagePanelAttackTakesTheWeaponModifierBackOff) {
     Slot(0).statusBasic = 1000;
     Slot(0).statusRandomP = -30;  // the run's modifier of weapon type 3
-    PlayerInfoFields(*record).playerAttackType = 2;
-    PlayerInfoFields(*record).playerWeaponType = 3;
+    PlayerInfoTestAccess::Edit(*record).playerAttackType = 2;
+    PlayerInfoTestAccess::Edit(*record).playerWeaponType = 3;
     EXPECT_EQ(record->GetCalcTempAttackStage(), 1000);
 
     auto* modes = engine::GameObject::Create("Modes")->AddComponent<GameModeManager>();
@@ -116,7 +116,7 @@ TEST_F(RecordTest, ItemPartUpdatesAddOverwriteAndKeep) {
 // ---- equipment contract ----
 
 std::vector<PlayerStatusInfo> Copy(const PlayerInfo& r) {
-    return r.statusInfo;
+    return r.Record().statusInfo;
 }
 
 bool SameSlot(const PlayerStatusInfo& a, const PlayerStatusInfo& b) {
@@ -130,7 +130,7 @@ bool SameSlot(const PlayerStatusInfo& a, const PlayerStatusInfo& b) {
 
 TEST_F(RecordTest, EquippingChangesExactlyTheItemsSlotsAndRemovingRestoresThem) {
     auto* inventory = engine::GameObject::Create("Inventory")->AddComponent<Inventory>();
-    PlayerInfoFields(*record).userAbilityLevelInfo[7] = 10;  // ability 7: +20 % on item main stats
+    PlayerInfoTestAccess::Edit(*record).userAbilityLevelInfo[7] = 10;  // ability 7: +20 % on item main stats
     // Grade 4 sword level 3: main stat (50 + 5 x 2) x 120 / 100 = 72 on slot 0; both fixed options (slot 21
     // +5 %, slot 12 +2 %); random options: slot 23 +3 %, fire switch on slot 35, value -3 on slot 36.
     const int32_t sword = AddItem(1, 4, 3, {2, 10, 11});
@@ -218,7 +218,7 @@ TEST_F(RecordTest, RebuildSetsFixedBasesAndMilestonesByLevel) {
     EXPECT_EQ(Slot(24).statusBasic, 100);
     EXPECT_EQ(Slot(29).statusBasic, 1);
 
-    PlayerInfoFields(*record).currentHeroIdx = 9;
+    PlayerInfoTestAccess::Edit(*record).currentHeroIdx = 9;
     record->InitPlayerStatusInfo();
     EXPECT_EQ(Slot(20).statusPartner, 100);
 }
@@ -248,7 +248,7 @@ TEST_F(RecordTest, ChangeOfHeroMovesTheCurrentHeroBonuses) {
     EXPECT_EQ(Slot(20).statusPartner, 400);
 
     record->UpdateHeroUnlockIndividual(0, 8);
-    PlayerInfoFields(*record).currentHeroIdx = 8;
+    PlayerInfoTestAccess::Edit(*record).currentHeroIdx = 8;
     EXPECT_EQ(Slot(20).statusPartner, 100);
     EXPECT_EQ(Slot(45).statusPartner, 0);
     EXPECT_EQ(Slot(4).statusPartnerP, 50);
@@ -263,8 +263,8 @@ TEST_F(RecordTest, ChangeOfHeroMovesTheCurrentHeroBonuses) {
 }
 
 TEST_F(RecordTest, AbilitiesWriteAndTheLaterOfTwoOnOneSlotStays) {
-    PlayerInfoFields(*record).userAbilityLevelInfo = {1, 3, 4, 5, 6, 7, 8, 0, 0};
-    PlayerInfoFields(*record).userMasteryLevelInfo = {10, 2};
+    PlayerInfoTestAccess::Edit(*record).userAbilityLevelInfo = {1, 3, 4, 5, 6, 7, 8, 0, 0};
+    PlayerInfoTestAccess::Edit(*record).userMasteryLevelInfo = {10, 2};
     record->InitPlayerStatusInfo();
     record->InitPlayerStatusInfo();  // writes, so a second rebuild changes nothing
     EXPECT_EQ(Slot(0).statusAbility, 2);
@@ -280,7 +280,7 @@ TEST_F(RecordTest, AbilitiesWriteAndTheLaterOfTwoOnOneSlotStays) {
 TEST_F(RecordTest, StarAndSkinBonusesOfOwnedHeroes) {
     Hero(2).heroStar = 3;
     Hero(3).heroStar = 2;
-    PlayerInfoFields(*record).my_skin = {true, false, true};
+    PlayerInfoTestAccess::Edit(*record).my_skin = {true, false, true};
     Hero(2).hasHero = false;  // skin 2's hero and the three-star hero are not owned
     record->InitPlayerStatusInfo();
     EXPECT_EQ(Slot(12).statusPartnerP, 0);
@@ -296,7 +296,7 @@ TEST_F(RecordTest, StarAndSkinBonusesOfOwnedHeroes) {
 TEST_F(RecordTest, HeroStatusBasicFromTheHeroFormula) {
     Hero(0).heroLevel = 11;
     Hero(0).heroStar = 2;
-    PlayerInfoFields(*record).userAbilityLevelInfo[8] = 5;  // +10 %
+    PlayerInfoTestAccess::Edit(*record).userAbilityLevelInfo[8] = 5;  // +10 %
     record->SetHeroStatusBasic_Raid();
     EXPECT_EQ(Slot(0).statusBasic, (100 + 10 * 10 + 10 + 20) * 110 / 100);
     EXPECT_EQ(Slot(20).statusBasic, (1000 + 50 * 10 + 100 + 200) * 110 / 100);
@@ -313,13 +313,13 @@ class Hero17Test : public RecordTest, public ::testing::WithParamInterface<Hero1
 TEST_P(Hero17Test, PassiveIsTwentyPercentOfMaxHpClamped) {
     store->heroInfo[17].heroHp = GetParam().hp;
     store->heroInfo[17].heroHpUp = 0;
-    PlayerInfoFields(*record).selected_hero_index = 0;
+    PlayerInfoTestAccess::Edit(*record).selected_hero_index = 0;
     Slot(20).statusBasic = 1234;
     record->SetHero17MaxHp();
-    EXPECT_EQ(record->hero17PassiveValue, GetParam().want);
+    EXPECT_EQ(record->Record().hero17PassiveValue, GetParam().want);
     // The record's own slots and current hero are back.
     EXPECT_EQ(Slot(20).statusBasic, 1234);
-    EXPECT_EQ(record->currentHeroIdx, 0);
+    EXPECT_EQ(record->Record().currentHeroIdx, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Hero17Test,
@@ -328,10 +328,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, Hero17Test,
                                            Hero17Case{5009, 1001}));
 
 TEST_F(RecordTest, Hero17NotOwnedHasNoPassive) {
-    PlayerInfoFields(*record).hero17PassiveValue = 55;
+    PlayerInfoTestAccess::Edit(*record).hero17PassiveValue = 55;
     Hero(17).hasHero = false;
     record->SetHero17MaxHp();
-    EXPECT_EQ(record->hero17PassiveValue, 0);
+    EXPECT_EQ(record->Record().hero17PassiveValue, 0);
 }
 
 TEST_F(RecordTest, Hero17PassiveCountsItsOwnEquipment) {
@@ -339,21 +339,21 @@ TEST_F(RecordTest, Hero17PassiveCountsItsOwnEquipment) {
     store->heroInfo[17].heroHpUp = 0;
     Hero(17).hero_armor = AddItem(7, 0, 1);  // +100 HP
     record->SetHero17MaxHp();
-    EXPECT_EQ(record->hero17PassiveValue, 2020);
+    EXPECT_EQ(record->Record().hero17PassiveValue, 2020);
 }
 
 TEST_F(RecordTest, WeaponClassAndNoWeaponReset) {
     const int32_t cases[][2] = {{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {6, 3}, {0, -1}, {7, -1}, {-1, -1}};
     for (const auto& c : cases) {
-        PlayerInfoFields(*record).playerWeaponType = c[0];
+        PlayerInfoTestAccess::Edit(*record).playerWeaponType = c[0];
         record->SetPlayerAttackType();
-        EXPECT_EQ(record->playerAttackType, c[1]) << "weapon type " << c[0];
+        EXPECT_EQ(record->Record().playerAttackType, c[1]) << "weapon type " << c[0];
     }
-    PlayerInfoFields(*record).playerAttackType = 2;
-    PlayerInfoFields(*record).playerWeaponType = 3;
+    PlayerInfoTestAccess::Edit(*record).playerAttackType = 2;
+    PlayerInfoTestAccess::Edit(*record).playerWeaponType = 3;
     record->ResetNoWeapon();
-    EXPECT_EQ(record->playerAttackType, -1);
-    EXPECT_EQ(record->playerWeaponType, -1);
+    EXPECT_EQ(record->Record().playerAttackType, -1);
+    EXPECT_EQ(record->Record().playerWeaponType, -1);
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ protected:
         engine::PlayerPrefs::SetInt("Language", 2);
         data = DataManager::Create();
         record = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        PlayerInfoFields(*record).userID = 1234;
-        PlayerInfoFields(*record).userNickname = "Hero";
+        PlayerInfoTestAccess::Edit(*record).userID = 1234;
+        PlayerInfoTestAccess::Edit(*record).userNickname = "Hero";
     }
     DataManager* data = nullptr;
     PlayerInfo* record = nullptr;
@@ -36,7 +36,7 @@ protected:
 
 TEST_F(QuestionsTest, UserIdIsZeroPaddedToEightDigits) {
     EXPECT_TRUE(Has(Questions::Compose(SupportCategory::Error).body, "\nUser ID : 00001234\n"));
-    PlayerInfoFields(*record).userID = 123456789;
+    PlayerInfoTestAccess::Edit(*record).userID = 123456789;
     EXPECT_TRUE(Has(Questions::Compose(SupportCategory::Error).body, "\nUser ID : 123456789\n"));
 }
 
@@ -88,7 +88,7 @@ TEST_F(QuestionsTest, TimeLineIsUniversalTimePlusNineAndShortKeysAreWhole) {
 
 TEST_F(QuestionsTest, EscapingKeepsPlayerTextInsideItsLinkPart) {
     EXPECT_EQ(Questions::EscapeURL("a b+c"), "a%20b%2Bc");
-    PlayerInfoFields(*record).userNickname = "Bad Guy&cc=x@evil.test\r\nBcc: y?z=1";
+    PlayerInfoTestAccess::Edit(*record).userNickname = "Bad Guy&cc=x@evil.test\r\nBcc: y?z=1";
     const std::string link = Questions::MailLink(SupportCategory::Error);
     ASSERT_TRUE(link.starts_with("mailto:" + std::string(Questions::kDefaultSupportMail) + "?subject="));
     // Exactly one parameter separator, no raw line break, blank or reserved character from the text.

@@ -21,7 +21,7 @@ using castle_test::CastleScreensTest;
 class ChapterReplayTest : public CastleScreensTest {
 protected:
     ChapterStoryReplayManager& OpenList(int32_t chapterClear) {
-        PlayerInfoFields(*player).chapter_clear = chapterClear;
+        PlayerInfoTestAccess::Edit(*player).chapter_clear = chapterClear;
         Load();
         Panels().TouchStoryButton();
         Replay().TouchChapterStory();
@@ -96,7 +96,7 @@ TEST_F(ChapterReplayTest, ExpandingASlotCollapsesTheOneExpandedBefore) {
     EXPECT_FALSE(second.isExpand);
     // The list is rebuilt from the record on every opening.
     list.ClosePanel();
-    PlayerInfoFields(*player).chapter_clear = 100;
+    PlayerInfoTestAccess::Edit(*player).chapter_clear = 100;
     list.OpenPanel();
     EXPECT_FALSE(list.storySlots[2]->canReplay);
 }
@@ -155,7 +155,7 @@ TEST_P(ChapterOrderTest, AChapterReplaysItsFourPartsInOrderAndReturnsToTheCastle
     WaitForDialogue();
     EXPECT_FALSE(list.tempBoss);
     EXPECT_FALSE(Shown(map.npcObj));
-    EXPECT_FALSE(player->isClearChapter) << "a replay changes nothing in the record";
+    EXPECT_FALSE(player->Record().isClearChapter) << "a replay changes nothing in the record";
     // Its skip ends the replay behind a fade to black, then the castle comes back.
     Story().TouchReplaySkip();
     EXPECT_TRUE(Replay().IsReplay);

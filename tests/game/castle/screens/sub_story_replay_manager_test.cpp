@@ -26,7 +26,9 @@ protected:
         Replay().TouchSubStory();
         return List();
     }
-    void OwnSkin(int32_t skin) { PlayerInfoFields(*player).my_skin[static_cast<size_t>(skin)] = true; }
+    void OwnSkin(int32_t skin) {
+        PlayerInfoTestAccess::Edit(*player).my_skin[static_cast<size_t>(skin)] = true;
+    }
 };
 
 struct BadgeCase {

@@ -152,7 +152,7 @@ TEST_F(Chapter4Bosses, IceGolemDashesByTheHerosAttackType) {
         hero->transform()->SetPosition(engine::Vector3(0, 0, 200));
         auto* boss = ReadyBoss<IceGolemBossController>(2);
         ASSERT_NE(boss, nullptr);
-        PlayerInfoFields(*player).playerAttackType = attackType;
+        PlayerInfoTestAccess::Edit(*player).playerAttackType = attackType;
         boss->randomNum = 0;
         boss->dashCount = 0;
         std::vector<float> speeds;

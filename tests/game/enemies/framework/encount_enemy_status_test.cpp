@@ -50,7 +50,7 @@ class GoldGoblinDropTest : public GoldGoblinTest, public ::testing::WithParamInt
 
 TEST_P(GoldGoblinDropTest, DropsGoldEverySixPoints) {
     const GoldCase& c = GetParam();
-    PlayerInfoFields(*player).playerAttackType = c.attackClass;
+    PlayerInfoTestAccess::Edit(*player).playerAttackType = c.attackClass;
     for (int32_t hit = 1; hit < c.hitsForGold; ++hit)
         goblin->Damaged(engine::Vector3::zero, 1.0f, 100, c.code, 0, false, 0.0f);
     EXPECT_EQ(Golds(), 0);

@@ -50,7 +50,7 @@ class EnemyKnockbackDistanceTest : public EnemyKnockbackTest,
 TEST_P(EnemyKnockbackDistanceTest, PushesAtLeastTheDistanceByWholeSteps) {
     const PushCase& c = GetParam();
     auto* info = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-    PlayerInfoFields(*info).playerAttackType = c.attackClass;
+    PlayerInfoTestAccess::Edit(*info).playerAttackType = c.attackClass;
     EnemyController* controller = MakeEnemy(c.knockbackDis);
     status->isDash = c.dashing;
     controller->Knockback(engine::Vector3(1.0f, 0.0f, 0.0f), c.hitCode);

@@ -50,8 +50,8 @@ protected:
         engine::RegisterTemplate("Tests/Heart",
                                  [](engine::GameObject& root) { root.AddComponent<HealingBall>(); });
         player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        PlayerInfoFields(*player).currentHeroIdx = 0;
-        PlayerInfoFields(*player).playerAttackType = 2;
+        PlayerInfoTestAccess::Edit(*player).currentHeroIdx = 0;
+        PlayerInfoTestAccess::Edit(*player).playerAttackType = 2;
         // 1000 hit points once the hero's stats are built on its first frame.
         PlayerInfoTestAccess::Status(*player, 20)->statusBasic = 1000;
         hero = engine::GameObject::Create("Hero")->AddComponent<PlayerStatus>();
@@ -71,8 +71,8 @@ protected:
 
     // Plays hero idx with a skin and stars.
     void PlayHero(int32_t idx, int32_t skin = -1, int32_t star = 0) {
-        PlayerInfoFields(*player).currentHeroIdx = idx;
-        userHeroInfo& owned = PlayerInfoFields(*player).userHeroInfo[idx];
+        PlayerInfoTestAccess::Edit(*player).currentHeroIdx = idx;
+        userHeroInfo& owned = PlayerInfoTestAccess::Edit(*player).userHeroInfo[idx];
         owned.hasHero = true;
         owned.heroIdx = idx;
         owned.heroSkin = skin;

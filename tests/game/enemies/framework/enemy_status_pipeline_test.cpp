@@ -42,7 +42,7 @@ class EnemyPipelineTest : public EnemyWorld, public ::testing::WithParamInterfac
 TEST_P(EnemyPipelineTest, AppliesTheStepsInOrder) {
     const PipelineCase& c = GetParam();
     PlayHero(c.heroIdx, c.skin, c.star);
-    PlayerInfoFields(*player).playerAttackType = c.attackClass;
+    PlayerInfoTestAccess::Edit(*player).playerAttackType = c.attackClass;
     hero->HeadShotRate = c.headShotRate;
     hero->CriticalRate = c.criticalRate;
     hero->CriticalDamage = 300;

@@ -257,7 +257,7 @@ TEST_F(TigerWorld, HitSoundFollowsTheElementNotTheKindOfHit) {
 
 TEST_F(TigerWorld, MeleeBasicHitsBreakTheRageInThirtyJumpHitsInTen) {
     ASSERT_NE(tiger, nullptr);
-    PlayerInfoFields(*player).playerAttackType = 1;
+    PlayerInfoTestAccess::Edit(*player).playerAttackType = 1;
     struct Case {
         int32_t kind, hits;
     };

@@ -35,7 +35,7 @@ namespace {
 class PopupTest : public scenes_test::ScenesTest {
 protected:
     PopupTest() {
-        PlayerInfoFields(player()).tutorial_index = 6;
+        PlayerInfoTestAccess::Edit(player()).tutorial_index = 6;
         EXPECT_TRUE(Change(ScenesManager::kLobby));
         popups = PopupManager::instance;
         lobby = LobbyManager::instance;
@@ -259,7 +259,7 @@ class BackKeyBlocked : public PopupTest, public ::testing::WithParamInterface<Ba
 
 TEST_P(BackKeyBlocked, NothingHappens) {
     const BackKeyBlock& c = GetParam();
-    PlayerInfoFields(player()).tutorial_index = c.tutorial;
+    PlayerInfoTestAccess::Edit(player()).tutorial_index = c.tutorial;
     lobby->lobbyClickTutorialManager->isClickTutorial = c.clickTutorial;
     popups->close = c.managerClose;
     popups->canEscape = c.canEscape;

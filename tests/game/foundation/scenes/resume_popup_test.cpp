@@ -24,7 +24,7 @@ class ResumePopupTest : public ScenesTest, public ::testing::WithParamInterface<
 
 TEST_P(ResumePopupTest, TheSavedRunIsResumedOrDiscardedFromThePopup) {
     const ResumeCase c = GetParam();
-    PlayerInfoFields(player()).tutorial_index = 6;
+    PlayerInfoTestAccess::Edit(player()).tutorial_index = 6;
     SaveRun(50, 0, 3, 1);
     ASSERT_TRUE(Change(ScenesManager::kLobby));
     ASSERT_TRUE(scenes().RestartPanel->gameObject()->activeSelf());
@@ -42,7 +42,7 @@ TEST_P(ResumePopupTest, TheSavedRunIsResumedOrDiscardedFromThePopup) {
     }
     EXPECT_FALSE(scenes().RestartPanel->gameObject()->activeSelf());
     if (c.resumes) {
-        EXPECT_EQ(player().selectedChapterIdx, 320);
+        EXPECT_EQ(player().Record().selectedChapterIdx, 320);
         ASSERT_TRUE(RunUntil([&] { return scenes().arrivalCount() > before && !scenes().isLoading; }, 3000));
         EXPECT_EQ(scenes().sceneIdx, ScenesManager::kStage);
         EXPECT_TRUE(engine::PlayerPrefs::HasKey("HasInGameData"));  // the stage restores from it

@@ -45,7 +45,8 @@ protected:
         engine::SceneManager::LoadScene(content::kFirstScene);
         RunUntil([] { return ScenesManager::instance != nullptr && PlayerInfo::instance != nullptr; }, 20);
         // The event stage plays the level the lobby chose: the first.
-        if (PlayerInfo::instance) PlayerInfoFields(*PlayerInfo::instance).selectedEventDifficulty = 0;
+        if (PlayerInfo::instance)
+            PlayerInfoTestAccess::Edit(*PlayerInfo::instance).selectedEventDifficulty = 0;
         // This session's news was read at its login: no news panel opens over the lobby by itself.
         if (ServerFunctionAccount::instance) ServerFunctionAccount::instance->is_news_read = true;
     }

@@ -168,10 +168,10 @@ TEST_P(LobbyArrival, FollowsTheRules) {
     }
     // A chapter stage saves its run when it starts; the run's end deletes that save before the lobby.
     if (c.from == ScenesManager::kStage) InGameSaveManager::DeleteSavedRun();
-    PlayerInfoFields(player()).tutorial_index = c.tutorial;
-    PlayerInfoFields(player()).userLevel = c.userLevel;
-    PlayerInfoFields(player()).isClearChapter = c.clearChapter;
-    PlayerInfoFields(player()).chapter_clear = c.chapterClear;
+    PlayerInfoTestAccess::Edit(player()).tutorial_index = c.tutorial;
+    PlayerInfoTestAccess::Edit(player()).userLevel = c.userLevel;
+    PlayerInfoTestAccess::Edit(player()).isClearChapter = c.clearChapter;
+    PlayerInfoTestAccess::Edit(player()).chapter_clear = c.chapterClear;
     if (c.savedHp >= 0) SaveRun(c.savedHp);
     scenes().isStageCheckError = c.stageError;
     ASSERT_TRUE(Change(ScenesManager::kLobby));
@@ -198,13 +198,13 @@ TEST_P(LobbyArrival, FollowsTheRules) {
     } else {
         EXPECT_FALSE(lobby->lobbyStoryManager && lobby->lobbyStoryManager->chapterIndex.has_value());
     }
-    EXPECT_EQ(player().isClearChapter, c.clearChapterAfter);
+    EXPECT_EQ(player().Record().isClearChapter, c.clearChapterAfter);
     if (c.resumeOpen) {
         EXPECT_EQ(popups->PeekPopup(), scenes().RestartPanel.get());
     }
     // At step 5 the tutorial closes by saving step 6, which it records once the backend has stored it; no
     // other arrival changes the step.
-    EXPECT_EQ(RunUntil([] { return PlayerInfo::instance->tutorial_index == 6; }, 30),
+    EXPECT_EQ(RunUntil([] { return PlayerInfo::instance->Record().tutorial_index == 6; }, 30),
               c.heroDrawPrepared || c.tutorial == 6);
 }
 
@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LobbyArrival,
                          });
 
 TEST_F(ScenesTest, TutorialPlayerKeepsTheStageErrorForALaterArrival) {
-    PlayerInfoFields(player()).tutorial_index = 3;
+    PlayerInfoTestAccess::Edit(player()).tutorial_index = 3;
     scenes().isStageCheckError = true;
     ASSERT_TRUE(Change(ScenesManager::kLobby));
     EXPECT_FALSE(PopupManager::instance->notice_panel->gameObject()->activeSelf());
@@ -254,10 +254,10 @@ class StageArrival : public ScenesTest, public ::testing::WithParamInterface<Sta
 
 TEST_P(StageArrival, OpeningStoryRule) {
     const StageCase& c = GetParam();
-    PlayerInfoFields(player()).tutorial_index = 6;
+    PlayerInfoTestAccess::Edit(player()).tutorial_index = 6;
     ASSERT_TRUE(Change(c.from));
-    PlayerInfoFields(player()).selectedChapterIdx = c.chapter * 100;
-    PlayerInfoFields(player()).chapter_clear = c.chapterClear;
+    PlayerInfoTestAccess::Edit(player()).selectedChapterIdx = c.chapter * 100;
+    PlayerInfoTestAccess::Edit(player()).chapter_clear = c.chapterClear;
     engine::PlayerPrefs::SetInt("LocalStoryIdx", c.localStory);
     ASSERT_TRUE(Change(ScenesManager::kStage));
     GameManager* game = GameModeManager::instance->gameManager.get();
@@ -336,7 +336,7 @@ TEST_F(ScenesTest, CastleArrivalOpensThePendingSideStoryOnce) {
 // ---- resume and failed start ----
 
 TEST_F(ScenesTest, ResumeOfASavedChapterRun) {
-    PlayerInfoFields(player()).tutorial_index = 6;
+    PlayerInfoTestAccess::Edit(player()).tutorial_index = 6;
     SaveRun(50, 0, 3, 1);
     engine::PlayerPrefs::SetInt("ChapterDifficulty", 1);
     ASSERT_TRUE(Change(ScenesManager::kLobby));
@@ -344,8 +344,8 @@ TEST_F(ScenesTest, ResumeOfASavedChapterRun) {
     const int32_t before = scenes().arrivalCount();
     scenes().RestartGame();
     EXPECT_FALSE(scenes().RestartPanel->gameObject()->activeSelf());
-    EXPECT_EQ(player().selectedChapterIdx, 320);
-    EXPECT_EQ(player().selectedChapterDifficulty, 1);
+    EXPECT_EQ(player().Record().selectedChapterIdx, 320);
+    EXPECT_EQ(player().Record().selectedChapterDifficulty, 1);
     ASSERT_TRUE(RunUntil([&] { return scenes().arrivalCount() > before && !scenes().isLoading; }));
     EXPECT_EQ(scenes().sceneIdx, ScenesManager::kStage);
     EXPECT_EQ(CrashCode(), "5");
@@ -353,34 +353,34 @@ TEST_F(ScenesTest, ResumeOfASavedChapterRun) {
 }
 
 TEST_F(ScenesTest, ResumeOfASavedEventRun) {
-    PlayerInfoFields(player()).tutorial_index = 6;
+    PlayerInfoTestAccess::Edit(player()).tutorial_index = 6;
     SaveRun(50, 2);
     engine::PlayerPrefs::SetInt("EventDifficulty", 3);
     ASSERT_TRUE(Change(ScenesManager::kLobby));
     const int32_t before = scenes().arrivalCount();
     scenes().RestartGame();
-    EXPECT_EQ(player().selectedGameMode, 2);
-    EXPECT_EQ(player().selectedEventDifficulty, 3);
+    EXPECT_EQ(player().Record().selectedGameMode, 2);
+    EXPECT_EQ(player().Record().selectedEventDifficulty, 3);
     ASSERT_TRUE(RunUntil([&] { return scenes().arrivalCount() > before && !scenes().isLoading; }));
     EXPECT_EQ(scenes().sceneIdx, ScenesManager::kEventStage);
     EXPECT_EQ(CrashCode(), "6");
 }
 
 TEST_F(ScenesTest, ACorruptSavedRunIsDiscardedInsteadOfResumed) {
-    PlayerInfoFields(player()).tutorial_index = 6;
+    PlayerInfoTestAccess::Edit(player()).tutorial_index = 6;
     SaveRun(50, 0, 99, 1);
-    PlayerInfoFields(player()).selectedChapterIdx = 100;
+    PlayerInfoTestAccess::Edit(player()).selectedChapterIdx = 100;
     ASSERT_TRUE(Change(ScenesManager::kLobby));
     scenes().RestartGame();
     StepFrames(5);
     EXPECT_FALSE(scenes().isLoading);
     EXPECT_EQ(scenes().sceneIdx, ScenesManager::kLobby);
-    EXPECT_EQ(player().selectedChapterIdx, 100);
+    EXPECT_EQ(player().Record().selectedChapterIdx, 100);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("HasInGameData"));
 }
 
 TEST_F(ScenesTest, DiscardingTheResumePopupDeletesTheSavedRun) {
-    PlayerInfoFields(player()).tutorial_index = 6;
+    PlayerInfoTestAccess::Edit(player()).tutorial_index = 6;
     SaveRun(50);
     ASSERT_TRUE(Change(ScenesManager::kLobby));
     scenes().OffRestartGamePanel();
@@ -390,7 +390,7 @@ TEST_F(ScenesTest, DiscardingTheResumePopupDeletesTheSavedRun) {
 }
 
 TEST_F(ScenesTest, FailedStageStartReturnsToTheLobbyWithTheNoticeOnce) {
-    PlayerInfoFields(player()).tutorial_index = 6;
+    PlayerInfoTestAccess::Edit(player()).tutorial_index = 6;
     ASSERT_TRUE(Change(ScenesManager::kLobby));
     // A stage whose start request fails: its manager never reports ready.
     engine::RegisterScene("Stage", [] {

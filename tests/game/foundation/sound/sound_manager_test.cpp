@@ -48,7 +48,7 @@ protected:
     }
     void SetAttackType(int32_t type) {
         if (!player) player = engine::GameObject::Create("Player")->AddComponent<PlayerInfo>();
-        PlayerInfoFields(*player).playerAttackType = type;
+        PlayerInfoTestAccess::Edit(*player).playerAttackType = type;
     }
     static engine::AudioSink& sink() { return engine::AudioSink::Current(); }
     static int32_t Plays(const SoundManager::Clip& clip) {
@@ -113,7 +113,7 @@ TEST_F(SoundManagerTest, MusicNumbersChooseTheirClips) {
     EXPECT_EQ(sound->bgmSource->clip(), sound->bgmStageClips[5]);
     // The tiger raid.
     SetAttackType(1);
-    PlayerInfoFields(*player).selectedGameMode = 1;
+    PlayerInfoTestAccess::Edit(*player).selectedGameMode = 1;
     sound->ChangeBGMClip(5);
     EXPECT_EQ(sound->bgmSource->clip(), sound->raidBGM2);
 }

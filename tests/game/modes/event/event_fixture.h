@@ -51,8 +51,8 @@ protected:
             Request([&](auto cb) { server->Add_User_New("Eventer", "device-event", "uid", "English", cb); }),
             "OK");
         ASSERT_EQ(Request([&](auto cb) { server->Login_User_Renewal("device-event", cb); }), "OK");
-        user = player->userID;
-        PlayerInfoFields(*player).tutorial_index = 7;
+        user = player->Record().userID;
+        PlayerInfoTestAccess::Edit(*player).tutorial_index = 7;
         server->serverFlags.assign(30, false);
         // A strong hero: the tests kill the enemies themselves, but the hero must outlive a room.
         PlayerInfoTestAccess::Status(*player, 20)->statusBasic = 1000000;
@@ -83,8 +83,8 @@ protected:
     // Loads the event stage of a kind (1 melee, 2 ranged, 3 boss event) at a difficulty row; `fresh`
     // deletes any run save first.
     EventGameManager& LoadEvent(int32_t kind, int32_t difficulty, bool fresh = true) {
-        PlayerInfoFields(*player).selectedGameMode = kind;
-        PlayerInfoFields(*player).selectedEventDifficulty = difficulty;
+        PlayerInfoTestAccess::Edit(*player).selectedGameMode = kind;
+        PlayerInfoTestAccess::Edit(*player).selectedEventDifficulty = difficulty;
         if (fresh) InGameSaveManager::DeleteSavedRun();
         engine::SceneManager::LoadScene("Event_Stage");
         StepFrames(2);

@@ -39,10 +39,11 @@ TEST_F(EventStageTest, AFreshMeleeRunStartsOnTheBackendAndBuildsThreeRoomsAhead)
     const int64_t energy = Record()["energy"].get<int64_t>();
     EventGameManager& run = LoadEvent(1, 0);
     ASSERT_TRUE(RunUntilAnswered([&] { return Record()["event_1"] == 1; }));
-    ASSERT_TRUE(RunUntilAnswered(
-        [&] { return player->eventModeCounts.size() >= 1 && player->eventModeCounts[0] == 1; }));
+    ASSERT_TRUE(RunUntilAnswered([&] {
+        return player->Record().eventModeCounts.size() >= 1 && player->Record().eventModeCounts[0] == 1;
+    }));
     EXPECT_EQ(Record()["energy"].get<int64_t>(), energy - 10);
-    EXPECT_EQ(player->userEnergy, energy - 10);
+    EXPECT_EQ(player->Record().userEnergy, energy - 10);
     EXPECT_EQ(GameModeManager::CurrentMode(), GameMode::Event_Melee);
     EXPECT_TRUE(engine::PlayerPrefs::HasKey("BossStageIdx"));
 
@@ -262,7 +263,7 @@ TEST_F(EventStageTest, ARefusedStartGoesBackWithoutASave) {
     });
     LoadEvent(1, 0);
     ASSERT_TRUE(RunUntilAnswered([&] { return !engine::PlayerPrefs::HasKey("HasInGameData"); }));
-    EXPECT_TRUE(player->eventModeCounts.empty() || player->eventModeCounts[0] == 0);
+    EXPECT_TRUE(player->Record().eventModeCounts.empty() || player->Record().eventModeCounts[0] == 0);
 }
 
 }  // namespace
@@ -300,8 +301,8 @@ TEST_F(EventStageTest, FoundItemsTakeOnlyTheIndexTheReplyGives) {
         scripted.SetReply("/User/Game_Result_Event_Elite", engine::ScriptedReply::Ok(c.reply));
         // The reload is answered, so that it does not hold back the next case's requests.
         scripted.SetReply("/User/Item_Load", engine::ScriptedReply::Ok(R"({"msg":"NO"})"));
-        const std::map<int32_t, InvenItem> before = player->invenItems;
-        const int64_t gold = player->userGold;
+        const std::map<int32_t, InvenItem> before = player->Record().invenItems;
+        const int64_t gold = player->Record().userGold;
         run.acquiredItemIdx = {3, 17};
         run.acquiredItem = "3,17";
         run.currentStage = 4;
@@ -309,26 +310,26 @@ TEST_F(EventStageTest, FoundItemsTakeOnlyTheIndexTheReplyGives) {
         run.EndGame(true);
         ASSERT_TRUE(RunUntil([&] { return run.isResultCredited; }, 300));
         StepFrames(3);  // the reload's reply, before the transport is swapped
-        EXPECT_GE(player->userGold, gold);
+        EXPECT_GE(player->Record().userGold, gold);
         if (c.placed) {
-            ASSERT_EQ(player->invenItems.count(40), 1u);
-            EXPECT_EQ(player->invenItems.at(40).itemIdx, 3);
-            EXPECT_EQ(player->invenItems.at(41).itemIdx, 17);
-            EXPECT_TRUE(player->invenItems.at(41).isNew);
-            EXPECT_EQ(player->invenItems.size(), before.size() + 2);
+            ASSERT_EQ(player->Record().invenItems.count(40), 1u);
+            EXPECT_EQ(player->Record().invenItems.at(40).itemIdx, 3);
+            EXPECT_EQ(player->Record().invenItems.at(41).itemIdx, 17);
+            EXPECT_TRUE(player->Record().invenItems.at(41).isNew);
+            EXPECT_EQ(player->Record().invenItems.size(), before.size() + 2);
             EXPECT_FALSE(run.inventoryReloadAsked());
         } else {
-            EXPECT_EQ(player->invenItems.size(), before.size());
-            EXPECT_EQ(player->invenItems.count(7), before.count(7));
+            EXPECT_EQ(player->Record().invenItems.size(), before.size());
+            EXPECT_EQ(player->Record().invenItems.count(7), before.count(7));
             EXPECT_TRUE(run.inventoryReloadAsked());
             EXPECT_EQ(scripted.CountTo("/User/Item_Load"), 1);
         }
         if (c.ownedAt != 0) {
-            const InvenItem& kept = player->invenItems.at(c.ownedAt);
+            const InvenItem& kept = player->Record().invenItems.at(c.ownedAt);
             EXPECT_EQ(kept.itemIdx, 405);
             EXPECT_EQ(kept.itemGrade, 5);
             EXPECT_EQ(kept.itemLv, 30);
-            EXPECT_EQ(player->invenItems.count(40), 0u) << "all found items wait for the reload";
+            EXPECT_EQ(player->Record().invenItems.count(40), 0u) << "all found items wait for the reload";
         }
         const auto sent = scripted.RequestsTo("/User/Game_Result_Event_Elite");
         ASSERT_EQ(sent.size(), 1u);
@@ -350,12 +351,12 @@ TEST_F(EventStageTest, AResendSendsTheSameResult) {
     run.AddTempGold(1000);
     run.currentStage = 7;
     run.gameState = GameState::Start;  // the hero fell in room 7
-    const int64_t gold = player->userGold;
+    const int64_t gold = player->Record().userGold;
     run.EndGame(false);
     ASSERT_TRUE(run.resendButton);
     ASSERT_TRUE(run.exitButton);
     ASSERT_TRUE(RunUntil([&] { return run.lastResultCode() == "ERROR"; }, 300));
-    EXPECT_EQ(player->userGold, gold) << "nothing is credited before an accepted reply";
+    EXPECT_EQ(player->Record().userGold, gold) << "nothing is credited before an accepted reply";
     EXPECT_TRUE(run.resendButton->gameObject()->activeSelf());
     scripted.SetReply("/User/Game_Result_Event_Upgrade_New", engine::ScriptedReply::Ok(R"({"msg":"OK"})"));
     run.TouchResendButton();
@@ -365,7 +366,7 @@ TEST_F(EventStageTest, AResendSendsTheSameResult) {
     EXPECT_EQ(sent[0].body, sent[1].body);
     EXPECT_NE(sent[0].body.find(R"("clear_stage":"6")"), std::string::npos) << sent[0].body;
     // 1000 gold with the hero's gold increase and the pass's 20 percent, scaled once.
-    EXPECT_EQ(player->userGold, gold + run.tempAcquiredGoods[9]);
+    EXPECT_EQ(player->Record().userGold, gold + run.tempAcquiredGoods[9]);
     EXPECT_EQ(run.currentStage, 6);
     EXPECT_TRUE(run.exitButton->interactable);
     engine::Http().UseCurl();
@@ -374,8 +375,8 @@ TEST_F(EventStageTest, AResendSendsTheSameResult) {
 TEST_F(EventStageTest, HeroCarriesTheScenesHealthBarAndTheButtonTheWeaponsPicture) {
     for (const int32_t weapon : {3, 4, 6}) {
         SCOPED_TRACE(weapon);
-        PlayerInfoFields(*player).playerWeaponType = weapon;
-        PlayerInfoFields(*player).playerAttackType = PlayerInfo::AttackTypeOfWeapon(weapon);
+        PlayerInfoTestAccess::Edit(*player).playerWeaponType = weapon;
+        PlayerInfoTestAccess::Edit(*player).playerAttackType = PlayerInfo::AttackTypeOfWeapon(weapon);
         EventGameManager& run = LoadEvent(1, 0);
         ASSERT_EQ(run.ultimateImages.size(), 6u);
         ASSERT_TRUE(run.joystick && run.joystick->ultimateImage);

@@ -21,8 +21,8 @@ TEST_F(EventStageTest, HeroThirteenInSkinTwentyTwoMarksTheRoomItEnters) {
     PlayerStatus* hero = PlayerStatus::instance;
     ASSERT_NE(hero, nullptr);
     // The skin is worn from here on: only the room change can have made its pass.
-    PlayerInfoFields(*player).currentHeroIdx = 13;
-    userHeroInfo& worn = PlayerInfoFields(*player).userHeroInfo[13];
+    PlayerInfoTestAccess::Edit(*player).currentHeroIdx = 13;
+    userHeroInfo& worn = PlayerInfoTestAccess::Edit(*player).userHeroInfo[13];
     worn.hasHero = true;
     worn.heroSkin = 22;
     ASSERT_FALSE(hero->heroSkin22Passive);

@@ -11,7 +11,7 @@ namespace {
 
 TEST_F(EventStageTest, AMeleeRunIsPlayedToItsResultAndCreditedOnce) {
     const int64_t storedGold = Record()["gold"].get<int64_t>();
-    const int64_t gold = player->userGold;
+    const int64_t gold = player->Record().userGold;
     EventGameManager& run = LoadEvent(1, 0);
     ASSERT_TRUE(RunUntilAnswered([&] { return Record()["event_1"] == 1; }));
     BeginPlay();
@@ -52,9 +52,9 @@ TEST_F(EventStageTest, AMeleeRunIsPlayedToItsResultAndCreditedOnce) {
     EXPECT_TRUE(run.endedCleared);
     const int32_t sentGold = run.tempAcquiredGoods[9];
     EXPECT_GT(sentGold, 0);
-    EXPECT_EQ(player->userGold, gold + sentGold);
+    EXPECT_EQ(player->Record().userGold, gold + sentGold);
     EXPECT_EQ(Record()["gold"].get<int64_t>(), storedGold + sentGold);
-    EXPECT_EQ(player->special_token_daily, 15);
+    EXPECT_EQ(player->Record().special_token_daily, 15);
     EXPECT_TRUE(run.exitButton->interactable);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("HasInGameData")) << "the run save is gone";
 
@@ -65,7 +65,7 @@ TEST_F(EventStageTest, AMeleeRunIsPlayedToItsResultAndCreditedOnce) {
                                      .clear_stage = 30,
                                      .result_gold = sentGold,
                                      .result_exp = run.tempAcquiredGoods[10],
-                                     .weapon_type = player->playerAttackType,
+                                     .weapon_type = player->Record().playerAttackType,
                                      .random_seed = run.randomSeed_Server},
                                     cb);
     });
@@ -78,7 +78,7 @@ TEST_F(EventStageTest, AMeleeRunIsPlayedToItsResultAndCreditedOnce) {
                                                .clear_stage = 30,
                                                .result_gold = sentGold,
                                                .result_exp = 0,
-                                               .weapon_type = player->playerAttackType,
+                                               .weapon_type = player->Record().playerAttackType,
                                                .random_seed = "otherSeed"},
                                               cb);
               }),

@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         StageTest::SetUp();
         for (int32_t h = 0; h < static_cast<int32_t>(data->heroInfo.size()); ++h) {
-            userHeroInfo& hero = PlayerInfoFields(*player).userHeroInfo[h];
+            userHeroInfo& hero = PlayerInfoTestAccess::Edit(*player).userHeroInfo[h];
             hero.hasHero = true;
             hero.heroIdx = h;
         }
@@ -55,7 +55,7 @@ TEST_F(VitrineLobbyTest, EveryListedHeroGetsAButtonInTheListOfItsAttackType) {
         EXPECT_EQ(slot->transform()->parent(), expected) << "row " << i;
         ASSERT_NE(slot->heroImage->sprite, nullptr);
     }
-    EXPECT_EQ(player->pvp_point, VelmontModeSelectManager::kVisitorPvpPoint);
+    EXPECT_EQ(player->Record().pvp_point, VelmontModeSelectManager::kVisitorPvpPoint);
     ASSERT_NE(ScenesManager::instance, nullptr);
     EXPECT_TRUE(ScenesManager::instance->exhibitionEdition);
 }
@@ -65,7 +65,7 @@ TEST_F(VitrineLobbyTest, TheDifficultyOpensTheHeroSelectOnItsSecondTab) {
     EXPECT_TRUE(lobby->difficultyPanel->activeSelf());
     lobby->TouchHeroCategory(2);
     modes->SelectDifficulty(2000);
-    EXPECT_EQ(player->selectedChapterDifficulty, 2000);
+    EXPECT_EQ(player->Record().selectedChapterDifficulty, 2000);
     EXPECT_FALSE(lobby->difficultyPanel->activeSelf());
     EXPECT_TRUE(lobby->heroSelectPanel->activeSelf());
     EXPECT_TRUE(lobby->heroSlotContents[1]->gameObject()->activeSelf());
@@ -101,7 +101,7 @@ TEST_F(VitrineLobbyTest, ATouchedButtonMakesItsHeroAndSkinCurrent) {
         if (slot && slot->skinIdx >= 0) skinned = slot.get();
     ASSERT_NE(skinned, nullptr) << "the hero list holds a skinned button";
     const_cast<VitrineHeroSelectSlot*>(skinned)->TouchSlot();
-    EXPECT_EQ(player->currentHeroIdx, skinned->heroIdx);
+    EXPECT_EQ(player->Record().currentHeroIdx, skinned->heroIdx);
     EXPECT_EQ(player->Hero(skinned->heroIdx)->heroSkin, skinned->skinIdx);
     const std::string expected = data->heroSkinInfo.at(skinned->skinIdx).skinName + " " +
                                  data->heroInfo.at(skinned->heroIdx).heroLastName;
@@ -126,23 +126,23 @@ TEST_F(VitrineLobbyTest, TheTwoStarLineGoesWithThePassiveExceptForHero14) {
         EXPECT_TRUE(lobby->skillDetailPanel->activeSelf());
         EXPECT_EQ(lobby->skillUpgradeStar->gameObject()->activeSelf(), c.shown) << c.hero << "/" << c.type;
     }
-    PlayerInfoFields(*player).userHeroInfo.at(3).heroStar = 2;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo.at(3).heroStar = 2;
     lobby->InitHeroSpine(3, -1);
     lobby->OpenSkillPanel(0);
     EXPECT_EQ(lobby->skillUpgradeStar->color, lobby->starColorOn);
-    PlayerInfoFields(*player).userHeroInfo.at(3).heroStar = 1;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo.at(3).heroStar = 1;
     lobby->OpenSkillPanel(0);
     EXPECT_EQ(lobby->skillUpgradeStar->color, lobby->starColorOff);
 }
 
 TEST_F(VitrineLobbyTest, TheStartButtonPlaysTheStageWithTheHerosWeapon) {
     lobby->InitHeroSpine(0, -1);
-    PlayerInfoFields(*player).selectedChapterIdx = 320;
+    PlayerInfoTestAccess::Edit(*player).selectedChapterIdx = 320;
     lobby->TouchStartButton();
-    EXPECT_EQ(player->currentHeroIdx, 0);
-    EXPECT_EQ(player->playerAttackType, 2);
-    EXPECT_EQ(player->playerWeaponType, 3);
-    EXPECT_EQ(player->selectedChapterIdx, 0);
+    EXPECT_EQ(player->Record().currentHeroIdx, 0);
+    EXPECT_EQ(player->Record().playerAttackType, 2);
+    EXPECT_EQ(player->Record().playerWeaponType, 3);
+    EXPECT_EQ(player->Record().selectedChapterIdx, 0);
     EXPECT_EQ(ScenesManager::instance->sceneIdx, ScenesManager::kVitrineStage);
     ASSERT_TRUE(
         RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "Vitrine_Stage"; }, 3000));
@@ -157,15 +157,15 @@ TEST_F(VitrineLobbyTest, TheExhibitionScenesAreRefusedOutsideTheEdition) {
 }
 
 TEST_F(VitrineLobbyTest, AVisitorsRecordGetsEveryHeroItLacksAtTheVisitorsGrowth) {
-    PlayerInfoFields(*player).userHeroInfo.clear();
-    PlayerInfoFields(*player).userHeroInfo[3].hasHero = true;
-    PlayerInfoFields(*player).userHeroInfo[3].heroIdx = 3;
-    PlayerInfoFields(*player).userHeroInfo[3].heroLevel = 7;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo.clear();
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[3].hasHero = true;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[3].heroIdx = 3;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[3].heroLevel = 7;
     auto* visit = engine::GameObject::Create("Visit")->AddComponent<VelmontModeSelectManager>();
     visit->visitorHeroLevel = 100;
     visit->visitorHeroStar = 5;
     StepFrames(1);
-    ASSERT_EQ(player->userHeroInfo.size(), data->heroInfo.size());
+    ASSERT_EQ(player->Record().userHeroInfo.size(), data->heroInfo.size());
     EXPECT_EQ(player->Hero(3)->heroLevel, 7) << "a hero the record holds is left as it is";
     EXPECT_TRUE(player->Hero(0)->hasHero);
     EXPECT_EQ(player->Hero(0)->heroLevel, 100);

@@ -25,8 +25,8 @@ namespace {
 class VitrineStageTest : public stage_test::StageTest {
 protected:
     VitrineGameManager& LoadVitrine(int32_t difficulty) {
-        PlayerInfoFields(*player).selectedChapterDifficulty = difficulty;
-        PlayerInfoFields(*player).selectedChapterIdx = 0;
+        PlayerInfoTestAccess::Edit(*player).selectedChapterDifficulty = difficulty;
+        PlayerInfoTestAccess::Edit(*player).selectedChapterIdx = 0;
         // A strong hero: the tests kill the enemies themselves, but the hero must outlive a room.
         PlayerInfoTestAccess::Status(*player, 20)->statusBasic = 1000000;
         engine::SceneManager::LoadScene("Vitrine_Stage");
@@ -95,7 +95,7 @@ TEST_F(VitrineStageTest, TheValueSetFollowsTheDifficulty) {
 TEST_F(VitrineStageTest, AWholeRunPlaysTheSectionsBossesAndRaidArena) {
     VitrineGameManager& vitrine = LoadVitrine(2000);
     // A signed-in player's record: the stage core would keep a result for such a player.
-    PlayerInfoFields(*player).userID = 77;
+    PlayerInfoTestAccess::Edit(*player).userID = 77;
     BeginPlay();
     UIManager* ui = UIManager::instance;
     ASSERT_NE(ui, nullptr);
@@ -165,7 +165,7 @@ TEST_F(VitrineStageTest, TheHeroStopsAtTheGate) {
 TEST_F(VitrineStageTest, TheReviveIsFreeAndStandsTheHeroUp) {
     VitrineGameManager& vitrine = LoadVitrine(1000);
     BeginPlay();
-    const int32_t rubies = player->userRuby;
+    const int32_t rubies = player->Record().userRuby;
     vitrine.OnRubyResurrectionPanel();
     UIManager* ui = UIManager::instance;
     EXPECT_TRUE(ui->rubyResurrectionPanel->activeSelf());
@@ -176,7 +176,7 @@ TEST_F(VitrineStageTest, TheReviveIsFreeAndStandsTheHeroUp) {
     EXPECT_EQ(vitrine.gameState, GameState::Start);
     StepSeconds(5.0f);
     EXPECT_NE(vitrine.gameState, GameState::End) << "the stopped countdown ended the run";
-    EXPECT_EQ(player->userRuby, rubies);
+    EXPECT_EQ(player->Record().userRuby, rubies);
 }
 
 TEST_F(VitrineStageTest, AnUnansweredReviveEndsTheRunAfterItsCountdown) {

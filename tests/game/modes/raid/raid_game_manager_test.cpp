@@ -25,7 +25,7 @@ class RaidTurns : public test_support::EngineTest {
 protected:
     RaidGameManager& Make(std::vector<int32_t> lineUp) {
         player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        PlayerInfoFields(*player).selectedRaidHeroIdx = std::move(lineUp);
+        PlayerInfoTestAccess::Edit(*player).selectedRaidHeroIdx = std::move(lineUp);
         PlayerInfoTestAccess::Status(*player, 20)->statusBasic = 1000;
         hero = engine::GameObject::Create("Hero")->AddComponent<PlayerStatus>();
         modes = engine::GameObject::Create("Modes")->AddComponent<GameModeManager>();
@@ -84,7 +84,7 @@ TEST_F(RaidTurns, TurnEndsByTimeOnlyOnceTheTimerRuns) {
     EXPECT_FLOAT_EQ(r.calcTime, 0.0f);
     // Without a boss the next hero comes in and its turn starts.
     ASSERT_TRUE(RunUntil([&] { return r.gameState == GameState::Start; }, 500));
-    EXPECT_EQ(player->currentHeroIdx, 5);
+    EXPECT_EQ(player->Record().currentHeroIdx, 5);
 }
 
 TEST_F(RaidTurns, DeathEndsTheTurnAndASecondEndIsIgnored) {
@@ -134,9 +134,9 @@ TEST_F(RaidTurns, ResultBodyFromTheRunAndItsRewardOnce) {
     ServerFunction* server = ServerFunction::CreateDefault();
     server->hostInfo.HOST = "http://raid.test";
     RaidGameManager& r = Make({3, 8, -1});
-    PlayerInfoFields(*player).userID = 1234;
-    PlayerInfoFields(*player).userHeroInfo[3].heroSkin = -1;
-    PlayerInfoFields(*player).userHeroInfo[8].heroSkin = 1;
+    PlayerInfoTestAccess::Edit(*player).userID = 1234;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[3].heroSkin = -1;
+    PlayerInfoTestAccess::Edit(*player).userHeroInfo[8].heroSkin = 1;
     r.raidType = 1;
     r.heroDamages = {50000, 40000, 0};
     r.SetTotalDamage(90000);
@@ -154,12 +154,12 @@ TEST_F(RaidTurns, ResultBodyFromTheRunAndItsRewardOnce) {
         R"("hero_point_2":"40000","hero_point_3":"0","hero_atk_1":"900","hero_atk_2":"800","hero_atk_3":"0",)"
         R"("hero_hp_1":"9000","hero_hp_2":"8000","hero_hp_3":"0"})");
     // 90,000: the lowest tier, and the unranked bonus of an "OK".
-    EXPECT_EQ(player->userRaidToken, 5);
-    EXPECT_EQ(player->userRuby, 50 + 1000);
+    EXPECT_EQ(player->Record().userRaidToken, 5);
+    EXPECT_EQ(player->Record().userRuby, 50 + 1000);
     // A second accepted reply (a resend) credits nothing more.
     r.ApplyRaidResult("NO");
-    EXPECT_EQ(player->userRaidToken, 5);
-    EXPECT_EQ(player->userRuby, 50 + 1000);
+    EXPECT_EQ(player->Record().userRaidToken, 5);
+    EXPECT_EQ(player->Record().userRuby, 50 + 1000);
 }
 
 // The first ranked result of each raid kind pays the unranked bonus once, as the backend does, whether the
@@ -198,13 +198,14 @@ TEST_F(RaidTurns, TheUnrankedBonusIsPaidOncePerKindLoadedOrNotAndShownAsPaid) {
         modes->raidGameManager = raid;
         modes->gameManager = raid;
         StepFrames(1);
-        if (c.loadPlaced) PlayerInfoFields(*player).my_ranking_raid[static_cast<size_t>(c.kind)] = placed;
+        if (c.loadPlaced)
+            PlayerInfoTestAccess::Edit(*player).my_ranking_raid[static_cast<size_t>(c.kind)] = placed;
         raid->raidType = c.kind;
         raid->SetTotalDamage(90000);
-        const int64_t rubies = player->userRuby;
+        const int64_t rubies = player->Record().userRuby;
         EXPECT_FALSE(raid->RaidPaidReward().has_value());
         raid->ApplyRaidResult("OK");
-        EXPECT_EQ(player->userRuby - rubies, 50 + c.bonus);
+        EXPECT_EQ(player->Record().userRuby - rubies, 50 + c.bonus);
         ASSERT_TRUE(raid->RaidPaidReward().has_value());
         EXPECT_EQ(raid->RaidPaidReward()->bonusRubies, c.bonus);
         EXPECT_EQ(ui->raidResultTokenText->text, "+ 5");
@@ -225,7 +226,7 @@ TEST_F(RaidLobbyHero, RestoreGivesBackTheLobbyStatsWithTheWornItems) {
     const int32_t sword = AddItem(1, 4, 3, {12, 2, 0});
     const int32_t armor = AddItem(7, 2, 2);
     const int32_t staff = AddItem(3, 5, 1);
-    PlayerInfoFields(*record).selected_hero_index = 4;
+    PlayerInfoTestAccess::Edit(*record).selected_hero_index = 4;
     Hero(4).heroLevel = 6;
     *Hero(4).Slot(0) = sword;
     *Hero(4).Slot(1) = armor;
@@ -233,17 +234,17 @@ TEST_F(RaidLobbyHero, RestoreGivesBackTheLobbyStatsWithTheWornItems) {
 
     // The lobby: the selected hero's items equipped, then the start's rebuild.
     record->Set_Equip_Items();
-    for (const int32_t index : record->equippedItemInvenIdx) {
+    for (const int32_t index : record->Record().equippedItemInvenIdx) {
         if (index > 0) record->ApplyItemStatus(index, false);
     }
     record->InitPlayerStatus();
-    const std::vector<PlayerStatusInfo> before = record->statusInfo;
+    const std::vector<PlayerStatusInfo> before = record->Record().statusInfo;
     const int64_t attackBefore = record->MultCalc1(0);
-    ASSERT_GT(record->statusInfo[0].statusItem, 0);
-    ASSERT_EQ(record->statusInfo[0].statusOption, 40);
+    ASSERT_GT(record->Record().statusInfo[0].statusItem, 0);
+    ASSERT_EQ(record->Record().statusInfo[0].statusOption, 40);
 
     // A raid turn with another hero rebuilds the slots for that hero, without the lobby's items.
-    PlayerInfoFields(*record).currentHeroIdx = 6;
+    PlayerInfoTestAccess::Edit(*record).currentHeroIdx = 6;
     record->SetEquipItems();
     record->ResetStatusInfoItem();
     record->ApplyItemStatus(staff, false);
@@ -251,10 +252,10 @@ TEST_F(RaidLobbyHero, RestoreGivesBackTheLobbyStatsWithTheWornItems) {
     record->SetHeroStatusBasic_Raid();
 
     RaidGameManager::RestoreLobbyHero();
-    EXPECT_EQ(record->currentHeroIdx, 4);
-    EXPECT_EQ(record->equippedItemInvenIdx[0], sword);
+    EXPECT_EQ(record->Record().currentHeroIdx, 4);
+    EXPECT_EQ(record->Record().equippedItemInvenIdx[0], sword);
     for (size_t i = 0; i < before.size(); ++i) {
-        const PlayerStatusInfo& a = record->statusInfo[i];
+        const PlayerStatusInfo& a = record->Record().statusInfo[i];
         const PlayerStatusInfo& b = before[i];
         SCOPED_TRACE(i);
         EXPECT_EQ(a.statusBasic, b.statusBasic);

@@ -53,7 +53,7 @@ protected:
             Request([&](auto cb) { server->Add_User_New("Raider", "device-raid", "uid", "English", cb); }),
             "OK");
         ASSERT_EQ(Request([&](auto cb) { server->Login_User_Renewal("device-raid", cb); }), "OK");
-        user = player->userID;
+        user = player->Record().userID;
         // Three heroes of the account (the backend numbers heroes from 1), strong enough to live a turn.
         backend.WithStore([&](local_backend::BackendStore& store) {
             nlohmann::ordered_json r = store.FindByIndex(user)->record;
@@ -73,7 +73,7 @@ protected:
             return store.SetRecord(user, r);
         });
         ASSERT_EQ(Request([&](auto cb) { server->Login_User_Renewal("device-raid", cb); }), "OK");
-        PlayerInfoFields(*player).tutorial_index = 7;
+        PlayerInfoTestAccess::Edit(*player).tutorial_index = 7;
         server->serverFlags.assign(30, false);
     }
     void TearDown() override {
@@ -117,11 +117,11 @@ protected:
 };
 
 TEST_F(RaidRunTest, AThreeHeroTigerRaidIsPlayedToItsResultAndCreditedOnce) {
-    PlayerInfoFields(*player).selected_hero_index = 0;
-    PlayerInfoFields(*player).currentHeroIdx = 0;
-    PlayerInfoFields(*player).selectedGameMode = 1;
-    PlayerInfoFields(*player).selectedRaidHeroIdx = {0, 1, 2};
-    const int64_t tokens = player->userRaidToken;
+    PlayerInfoTestAccess::Edit(*player).selected_hero_index = 0;
+    PlayerInfoTestAccess::Edit(*player).currentHeroIdx = 0;
+    PlayerInfoTestAccess::Edit(*player).selectedGameMode = 1;
+    PlayerInfoTestAccess::Edit(*player).selectedRaidHeroIdx = {0, 1, 2};
+    const int64_t tokens = player->Record().userRaidToken;
     engine::SceneManager::LoadScene("Raid_Stage");
     StepFrames(2);
     GameModeManager* modes = GameModeManager::instance;
@@ -136,8 +136,9 @@ TEST_F(RaidRunTest, AThreeHeroTigerRaidIsPlayedToItsResultAndCreditedOnce) {
     EXPECT_EQ(raid->maxHeroCount, 3);
     // The start request took the day's free entry on both sides.
     ASSERT_TRUE(RunUntilAnswered([&] { return Record()["raid_cnt_2"] == 1; }));
-    ASSERT_TRUE(RunUntilAnswered(
-        [&] { return player->raidModeCounts.size() > 1 && player->raidModeCounts[1] == 1; }));
+    ASSERT_TRUE(RunUntilAnswered([&] {
+        return player->Record().raidModeCounts.size() > 1 && player->Record().raidModeCounts[1] == 1;
+    }));
 
     // The scene's arrival: play begins, the cut-scene plays, the first offer opens.
     raid->gameState = GameState::Ready;
@@ -185,11 +186,11 @@ TEST_F(RaidRunTest, AThreeHeroTigerRaidIsPlayedToItsResultAndCreditedOnce) {
         << player->Hero(1)->heroSkin << "," << player->Hero(2)->heroSkin << " dmg " << raid->heroDamages[0]
         << "," << raid->heroDamages[1] << "," << raid->heroDamages[2];
     EXPECT_EQ(Record()["raid_best_point_2"], total);
-    EXPECT_EQ(player->userRaidToken, tokens + raid_rules::RewardFor(total).raidTokens);
+    EXPECT_EQ(player->Record().userRaidToken, tokens + raid_rules::RewardFor(total).raidTokens);
     EXPECT_EQ(Record()["raid_token"].get<int64_t>(), raid_rules::RewardFor(total).raidTokens);
     // Out of the raid: the lobby hero is back.
     raid->ExitChapter_Raid();
-    EXPECT_EQ(player->currentHeroIdx, 0);
+    EXPECT_EQ(player->Record().currentHeroIdx, 0);
 }
 
 }  // namespace

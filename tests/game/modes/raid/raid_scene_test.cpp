@@ -46,12 +46,12 @@ class RaidSceneTest : public stage_test::StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();
-        PlayerInfoFields(*player).selected_hero_index = 0;
-        PlayerInfoFields(*player).currentHeroIdx = 0;
-        PlayerInfoFields(*player).selectedGameMode = 1;  // the tiger
-        PlayerInfoFields(*player).selectedRaidHeroIdx = {0, 1, -1};
+        PlayerInfoTestAccess::Edit(*player).selected_hero_index = 0;
+        PlayerInfoTestAccess::Edit(*player).currentHeroIdx = 0;
+        PlayerInfoTestAccess::Edit(*player).selectedGameMode = 1;  // the tiger
+        PlayerInfoTestAccess::Edit(*player).selectedRaidHeroIdx = {0, 1, -1};
         for (int32_t h : {0, 1}) {
-            userHeroInfo& hero = PlayerInfoFields(*player).userHeroInfo[h];
+            userHeroInfo& hero = PlayerInfoTestAccess::Edit(*player).userHeroInfo[h];
             hero.hasHero = true;
             hero.heroIdx = h;
         }
@@ -60,7 +60,7 @@ protected:
         crossbow.itemType = 2;
         crossbow.itemIdx = 4;
         record_items::Put(*player, crossbow);
-        PlayerInfoFields(*player).userHeroInfo[1].hero_weapon = kCrossbowSlot;
+        PlayerInfoTestAccess::Edit(*player).userHeroInfo[1].hero_weapon = kCrossbowSlot;
         engine::SceneManager::LoadScene("Raid_Stage");
         StepFrames(2);
         ASSERT_NE(GameModeManager::instance, nullptr);
@@ -176,7 +176,7 @@ TEST_F(RaidSceneTest, EachHeroWearsTheScenesBarAndTheButtonShowsItsWeapon) {
 
     ChangeToSecondHero();
     ASSERT_NE(PlayerStatus::instance, nullptr);
-    EXPECT_EQ(player->currentHeroIdx, 1);
+    EXPECT_EQ(player->Record().currentHeroIdx, 1);
     ExpectSceneBarOn(*PlayerStatus::instance);
     ExpectUltimatePicture("CrossbowUltimate", true);
     // The bar floats over the new hero.

@@ -23,8 +23,8 @@ class RaidOffer : public test_support::EngineTest {
 protected:
     void Make(const std::vector<int32_t>& maxLevels, int32_t heroIdx = 3, int32_t skin = -1) {
         player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        PlayerInfoFields(*player).currentHeroIdx = heroIdx;
-        PlayerInfoFields(*player).userHeroInfo[heroIdx].heroSkin = skin;
+        PlayerInfoTestAccess::Edit(*player).currentHeroIdx = heroIdx;
+        PlayerInfoTestAccess::Edit(*player).userHeroInfo[heroIdx].heroSkin = skin;
         hero = engine::GameObject::Create("Hero")->AddComponent<PlayerStatus>();
         modes = engine::GameObject::Create("Modes")->AddComponent<GameModeManager>();
         raid = modes->gameObject()->AddComponent<RaidGameManager>();

@@ -54,20 +54,20 @@ protected:
         engine::GameObject* record = engine::GameObject::Create("PlayerInfo");
         engine::DontDestroyOnLoad(record);
         player = record->AddComponent<PlayerInfo>();
-        PlayerInfoFields(*player).userID = 7;
+        PlayerInfoTestAccess::Edit(*player).userID = 7;
         // The player plays hero 3 with a bow; hero 13 is owned in skin 5 with 4 stars.
-        PlayerInfoFields(*player).currentHeroIdx = 3;
-        PlayerInfoFields(*player).selected_hero_index = 3;
-        PlayerInfoFields(*player).playerWeaponType = 3;
-        PlayerInfoFields(*player).playerAttackType = 2;
-        PlayerInfoFields(*player).my_skin.assign(31, false);
+        PlayerInfoTestAccess::Edit(*player).currentHeroIdx = 3;
+        PlayerInfoTestAccess::Edit(*player).selected_hero_index = 3;
+        PlayerInfoTestAccess::Edit(*player).playerWeaponType = 3;
+        PlayerInfoTestAccess::Edit(*player).playerAttackType = 2;
+        PlayerInfoTestAccess::Edit(*player).my_skin.assign(31, false);
         for (int32_t idx : {3, 13}) {
-            userHeroInfo& hero = PlayerInfoFields(*player).userHeroInfo[idx];
+            userHeroInfo& hero = PlayerInfoTestAccess::Edit(*player).userHeroInfo[idx];
             hero.hasHero = true;
             hero.heroIdx = idx;
         }
-        PlayerInfoFields(*player).userHeroInfo[13].heroSkin = 5;
-        PlayerInfoFields(*player).userHeroInfo[13].heroStar = 4;
+        PlayerInfoTestAccess::Edit(*player).userHeroInfo[13].heroSkin = 5;
+        PlayerInfoTestAccess::Edit(*player).userHeroInfo[13].heroStar = 4;
         scenes = engine::GameObject::Create("ScenesManager")->AddComponent<ScenesManager>();
         scenes->sceneIdx = 14;
         if (!BuildsRun()) return;
@@ -106,11 +106,11 @@ protected:
     }
 
     void ExpectRecordAsItWas() {
-        EXPECT_EQ(player->currentHeroIdx, 3);
-        EXPECT_EQ(player->playerWeaponType, 3);
-        EXPECT_EQ(player->playerAttackType, 2);
-        EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[13].heroSkin, 5);
-        EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[13].heroStar, 4);
+        EXPECT_EQ(player->Record().currentHeroIdx, 3);
+        EXPECT_EQ(player->Record().playerWeaponType, 3);
+        EXPECT_EQ(player->Record().playerAttackType, 2);
+        EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[13].heroSkin, 5);
+        EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[13].heroStar, 4);
     }
 
     StageInfo& Field() { return *game->currentStageInfo; }

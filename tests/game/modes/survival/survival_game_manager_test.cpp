@@ -29,11 +29,11 @@ using survival_test::SurvivalRunTest;
 
 TEST_F(SurvivalRunTest, TheRunPlaysHeroThirteenAtStarZeroWithoutASkin) {
     EXPECT_EQ(modes->gameMode, GameMode::Survival);
-    EXPECT_EQ(player->currentHeroIdx, 13);
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[13].heroSkin, -1);
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[13].heroStar, 0);
-    EXPECT_EQ(player->playerAttackType, 1);
-    EXPECT_EQ(player->playerWeaponType, 1);
+    EXPECT_EQ(player->Record().currentHeroIdx, 13);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[13].heroSkin, -1);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[13].heroStar, 0);
+    EXPECT_EQ(player->Record().playerAttackType, 1);
+    EXPECT_EQ(player->Record().playerWeaponType, 1);
     EXPECT_EQ(game->gameState, GameState::Loading);
     ASSERT_TRUE(game->playerController);
     EXPECT_EQ(game->myToken, 0);
@@ -211,8 +211,8 @@ TEST_F(SurvivalRunTest, TheRewardGoesOnlyToAClearedRunWithoutTheSkin) {
     for (const Case& c : cases) {
         engine::Destroy(managerObject);
         StepFrames(1);
-        PlayerInfoFields(*player).my_skin.assign(31, false);
-        PlayerInfoFields(*player).my_skin[22] = c.owned;
+        PlayerInfoTestAccess::Edit(*player).my_skin.assign(31, false);
+        PlayerInfoTestAccess::Edit(*player).my_skin[22] = c.owned;
         MakeRun();
         scripted->ClearLog();
         scripted->SetReply("/User/Substory_Reward", c.reply);
@@ -224,7 +224,7 @@ TEST_F(SurvivalRunTest, TheRewardGoesOnlyToAClearedRunWithoutTheSkin) {
         EXPECT_EQ(game->isClearGame, c.cleared && !c.owned) << c.what;
         StepSeconds(SurvivalGameManager::kRewardReplyLimit + 1.0f);
         EXPECT_EQ(scripted->CountTo("/User/Substory_Reward"), c.sent ? 1 : 0) << c.what;
-        EXPECT_EQ(player->my_skin[22], c.skin) << c.what;
+        EXPECT_EQ(player->Record().my_skin[22], c.skin) << c.what;
         EXPECT_EQ(scripted->CountTo("/User/Login_Renewal"), c.reread ? 1 : 0) << c.what;
         EXPECT_TRUE(exitButton->gameObject()->activeSelf()) << c.what;
         if (c.sent) {
@@ -243,7 +243,7 @@ TEST_F(SurvivalRunTest, LeavingByAnyWayPutsTheRecordBack) {
     enum class Way { ExitButton, PauseExit, UnloadOnly };
     for (Way way : {Way::ExitButton, Way::PauseExit, Way::UnloadOnly}) {
         if (way != Way::ExitButton) MakeRun();
-        ASSERT_EQ(player->currentHeroIdx, 13);
+        ASSERT_EQ(player->Record().currentHeroIdx, 13);
         if (way == Way::ExitButton) game->ExitChapter_Survival();
         if (way == Way::PauseExit) game->ExitChapter();
         engine::Destroy(managerObject);
@@ -357,8 +357,8 @@ TEST_F(SurvivalRunTest, TheResultShowsTheRewardSkinOnlyWhenThisRunEarnedIt) {
         engine::Destroy(ui->gameObject());
         StepFrames(1);
         ui = test_support::MakeResultGoodsUi();
-        PlayerInfoFields(*player).my_skin.assign(31, false);
-        PlayerInfoFields(*player).my_skin[22] = c.owned;
+        PlayerInfoTestAccess::Edit(*player).my_skin.assign(31, false);
+        PlayerInfoTestAccess::Edit(*player).my_skin[22] = c.owned;
         MakeRun();
         scripted->SetReply("/Play/Server_Connect", engine::ScriptedReply::Ok("\"OK\""));
         scripted->SetReply("/User/Substory_Reward", engine::ScriptedReply::Ok("\"OK\""));

@@ -26,7 +26,7 @@ TEST_F(SurvivalSceneTest, TheOpeningStoryLeadsIntoTheHordeAfterTheFirstPick) {
     SurvivalGameManager* run = SurvivalGameManager::Current();
     ASSERT_NE(run, nullptr);
     EXPECT_EQ(GameModeManager::CurrentMode(), GameMode::Survival);
-    EXPECT_EQ(player->currentHeroIdx, 13);
+    EXPECT_EQ(player->Record().currentHeroIdx, 13);
     EXPECT_NE(run->survivalEnemyPrefab, nullptr);
     EXPECT_NE(run->survivalExpBallPrefab, nullptr);
     EXPECT_NE(run->dropBoxPrefab, nullptr);

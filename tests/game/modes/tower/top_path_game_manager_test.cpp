@@ -71,18 +71,18 @@ protected:
         engine::GameObject* record = engine::GameObject::Create("PlayerInfo");
         engine::DontDestroyOnLoad(record);
         player = record->AddComponent<PlayerInfo>();
-        PlayerInfoFields(*player).userID = 7;
-        PlayerInfoFields(*player).currentHeroIdx = 3;
-        PlayerInfoFields(*player).selected_hero_index = 3;
-        PlayerInfoFields(*player).playerWeaponType = 3;
-        PlayerInfoFields(*player).playerAttackType = 2;
-        PlayerInfoFields(*player).selectedGameMode = 2;
-        PlayerInfoFields(*player).topModeCounts.assign(3, 0);
-        PlayerInfoFields(*player).top_ranking.assign(3, 0);
-        PlayerInfoFields(*player).top_floor.assign(3, 0);
-        PlayerInfoFields(*player).userDailyMissionInfo.assign(15, 0);
-        PlayerInfoFields(*player).userWeeklyMissionInfo.assign(10, 0);
-        userHeroInfo& hero = PlayerInfoFields(*player).userHeroInfo[3];
+        PlayerInfoTestAccess::Edit(*player).userID = 7;
+        PlayerInfoTestAccess::Edit(*player).currentHeroIdx = 3;
+        PlayerInfoTestAccess::Edit(*player).selected_hero_index = 3;
+        PlayerInfoTestAccess::Edit(*player).playerWeaponType = 3;
+        PlayerInfoTestAccess::Edit(*player).playerAttackType = 2;
+        PlayerInfoTestAccess::Edit(*player).selectedGameMode = 2;
+        PlayerInfoTestAccess::Edit(*player).topModeCounts.assign(3, 0);
+        PlayerInfoTestAccess::Edit(*player).top_ranking.assign(3, 0);
+        PlayerInfoTestAccess::Edit(*player).top_floor.assign(3, 0);
+        PlayerInfoTestAccess::Edit(*player).userDailyMissionInfo.assign(15, 0);
+        PlayerInfoTestAccess::Edit(*player).userWeeklyMissionInfo.assign(10, 0);
+        userHeroInfo& hero = PlayerInfoTestAccess::Edit(*player).userHeroInfo[3];
         hero.hasHero = true;
         hero.heroIdx = 3;
         scenes = engine::GameObject::Create("ScenesManager")->AddComponent<ScenesManager>();
@@ -156,8 +156,8 @@ protected:
 class TopPathDressTest : public TopPathRunTest {
 protected:
     void WireScene() override {
-        PlayerInfoFields(*player).playerWeaponType = 4;
-        PlayerInfoFields(*player).playerAttackType = PlayerInfo::AttackTypeOfWeapon(4);
+        PlayerInfoTestAccess::Edit(*player).playerWeaponType = 4;
+        PlayerInfoTestAccess::Edit(*player).playerAttackType = PlayerInfo::AttackTypeOfWeapon(4);
         engine::GameObject* canvas = engine::Canvas::CreateScreenCanvas("Canvas")->gameObject();
         game->joystick = content::hero::BuildBattleSticks(canvas->transform());
         for (int32_t w = 1; w <= 6; ++w) {
@@ -200,7 +200,7 @@ TEST_F(TopPathRunTest, TheSceneRegistersTheRunAndCountsTheEntry) {
     ASSERT_TRUE(game->loadError.empty()) << game->loadError;
     EXPECT_EQ(modes->gameMode, GameMode::Event_Top_Path);
     EXPECT_EQ(game->gameType, 2);
-    ASSERT_TRUE(RunUntil([this] { return player->topModeCounts[1] == 1; }, 120));
+    ASSERT_TRUE(RunUntil([this] { return player->Record().topModeCounts[1] == 1; }, 120));
     EXPECT_EQ(LastBody("/Event/Ranking_Top_Start").value("byte_index", ""), "2");
     // The bosses of floors 50, 70 and 100 are fixed; the first section's boss room is loaded ahead.
     EXPECT_EQ(game->bossIdx[4], 20);
@@ -268,7 +268,7 @@ TEST_F(TopPathRunTest, TheThreePathsLieSideBySideEachAboutItsOwnColumn) {
 }
 
 TEST_F(TopPathRunTest, AHeadlessClimbReachesTheFirstBossAndSendsTheResult) {
-    ASSERT_TRUE(RunUntil([this] { return player->topModeCounts[1] == 1; }, 120));
+    ASSERT_TRUE(RunUntil([this] { return player->Record().topModeCounts[1] == 1; }, 120));
     ChoosePath(tower_rules::kNormal);
     ASSERT_EQ(game->currentStage, 1);
     ASSERT_EQ(game->stageInfos.size(), 9u);
@@ -304,24 +304,24 @@ TEST_F(TopPathRunTest, AHeadlessClimbReachesTheFirstBossAndSendsTheResult) {
     // The run ends on the cleared boss floor: floor 10 is submitted, and the reply's rank is kept.
     game->EndGame(true);
     ASSERT_TRUE(RunUntil([this] { return scripted->CountTo("/Event/Ranking_Top_Result_New") == 1; }, 300));
-    ASSERT_TRUE(RunUntil([this] { return player->top_ranking[1] == 42; }, 120));
+    ASSERT_TRUE(RunUntil([this] { return player->Record().top_ranking[1] == 42; }, 120));
     const nlohmann::json body = LastBody("/Event/Ranking_Top_Result_New");
     EXPECT_EQ(body.value("top_type", ""), "2");
     EXPECT_EQ(body.value("floor", ""), "10");
     EXPECT_EQ(body.value("character", ""), "4");
     EXPECT_EQ(body.value("record", "").size(), 8u);
-    EXPECT_EQ(player->top_floor[1], 10);
-    ASSERT_TRUE(player->my_ranking[1].has_value());
-    EXPECT_EQ(player->my_ranking[1]->ranking, 42);
-    EXPECT_EQ(player->userRaidToken, 6);
-    EXPECT_EQ(player->userDailyMissionInfo[2], 1);
-    EXPECT_EQ(player->userDailyMissionInfo[13], 1);
-    EXPECT_EQ(player->userWeeklyMissionInfo[3], 1);
+    EXPECT_EQ(player->Record().top_floor[1], 10);
+    ASSERT_TRUE(player->Record().my_ranking[1].has_value());
+    EXPECT_EQ(player->Record().my_ranking[1]->ranking, 42);
+    EXPECT_EQ(player->Record().userRaidToken, 6);
+    EXPECT_EQ(player->Record().userDailyMissionInfo[2], 1);
+    EXPECT_EQ(player->Record().userDailyMissionInfo[13], 1);
+    EXPECT_EQ(player->Record().userWeeklyMissionInfo[3], 1);
     EXPECT_TRUE(exitButton->interactable);
 }
 
 TEST_F(TopPathRunTest, FallingOnAFloorSubmitsTheFloorBelowAndAnErrorOffersTheResend) {
-    ASSERT_TRUE(RunUntil([this] { return player->topModeCounts[1] == 1; }, 120));
+    ASSERT_TRUE(RunUntil([this] { return player->Record().topModeCounts[1] == 1; }, 120));
     scripted->SetReply("/Event/Ranking_Top_Result_New", ScriptedReply::Status(500, ""));
     engine::GameObject* resend = engine::GameObject::Create("Resend");
     game->resendButton = resend->AddComponent<engine::Button>();
@@ -332,26 +332,26 @@ TEST_F(TopPathRunTest, FallingOnAFloorSubmitsTheFloorBelowAndAnErrorOffersTheRes
     ASSERT_TRUE(RunUntil([this] { return scripted->CountTo("/Event/Ranking_Top_Result_New") == 1; }, 300));
     ASSERT_TRUE(RunUntil([this] { return game->resendButton->gameObject()->activeSelf(); }, 120));
     EXPECT_EQ(LastBody("/Event/Ranking_Top_Result_New").value("floor", ""), "0");
-    EXPECT_EQ(player->userRaidToken, 0);
+    EXPECT_EQ(player->Record().userRaidToken, 0);
     // The resend is answered: the tokens of floor 0 are granted once.
     scripted->SetReply("/Event/Ranking_Top_Result_New", ScriptedReply::Ok(R"({"msg":"NO"})"));
     game->TouchResendButton();
     ASSERT_TRUE(RunUntil([this] { return scripted->CountTo("/Event/Ranking_Top_Result_New") == 2; }, 300));
-    ASSERT_TRUE(RunUntil([this] { return player->userRaidToken == 5; }, 120));
+    ASSERT_TRUE(RunUntil([this] { return player->Record().userRaidToken == 5; }, 120));
     EXPECT_EQ(LastBody("/Event/Ranking_Top_Result_New").value("floor", ""), "0");
-    EXPECT_FALSE(player->my_ranking[1].has_value());
+    EXPECT_FALSE(player->Record().my_ranking[1].has_value());
 }
 
 // Hero 13 wearing skin 22 gets that skin's marking pass once a floor's enemies have appeared.
 TEST_F(TopPathRunTest, HeroThirteenInSkinTwentyTwoMarksTheFloorsEnemiesOnceTheyAppear) {
-    ASSERT_TRUE(RunUntil([this] { return player->topModeCounts[1] == 1; }, 120));
+    ASSERT_TRUE(RunUntil([this] { return player->Record().topModeCounts[1] == 1; }, 120));
     ChoosePath(tower_rules::kNormal);
     // This world has no hero of its own: a bare status stands in for it.
     if (!PlayerStatus::instance) engine::GameObject::Create("Hero")->AddComponent<PlayerStatus>();
     PlayerStatus* hero = PlayerStatus::instance;
     ASSERT_NE(hero, nullptr);
-    PlayerInfoFields(*player).currentHeroIdx = 13;
-    userHeroInfo& worn = PlayerInfoFields(*player).userHeroInfo[13];
+    PlayerInfoTestAccess::Edit(*player).currentHeroIdx = 13;
+    userHeroInfo& worn = PlayerInfoTestAccess::Edit(*player).userHeroInfo[13];
     worn.hasHero = true;
     worn.heroSkin = 22;
     ASSERT_FALSE(hero->heroSkin22Passive);

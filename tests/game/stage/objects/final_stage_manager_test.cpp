@@ -69,7 +69,7 @@ protected:
 };
 
 TEST_F(FinalStageTest, TheClearCutSceneIsMadeOnceUnderTheRoom) {
-    PlayerInfoFields(*player).currentHeroIdx = 3;
+    PlayerInfoTestAccess::Edit(*player).currentHeroIdx = 3;
     manager->InitClear();
     ASSERT_TRUE(manager->loadedCutScene);
     engine::GameObject* first = manager->loadedCutScene.get();
@@ -83,7 +83,7 @@ TEST_F(FinalStageTest, TheClearCutSceneIsMadeOnceUnderTheRoom) {
 }
 
 TEST_F(FinalStageTest, RodiAsTheHeroHidesTheSecondRodi) {
-    PlayerInfoFields(*player).currentHeroIdx = 0;
+    PlayerInfoTestAccess::Edit(*player).currentHeroIdx = 0;
     manager->InitClear();
     EXPECT_FALSE(manager->timeLineRodi->activeSelf());
 }
@@ -133,10 +133,10 @@ TEST_F(FinalStageTest, StoryFiguresShowByHeroAndLeaveTwoSecondsApart) {
     group->SetActive(false);
     npc->OffNpc();  // already hidden: nothing
     EXPECT_FALSE(group->activeSelf());
-    PlayerInfoFields(*player).currentHeroIdx = 0;
+    PlayerInfoTestAccess::Edit(*player).currentHeroIdx = 0;
     npc->OnNpc();
     EXPECT_FALSE(npc->npcRodi->activeSelf());
-    PlayerInfoFields(*player).currentHeroIdx = 2;
+    PlayerInfoTestAccess::Edit(*player).currentHeroIdx = 2;
     npc->OnNpc();
     EXPECT_TRUE(npc->npcRodi->activeSelf());
     EXPECT_TRUE(npc->npcTarnhall->activeSelf());

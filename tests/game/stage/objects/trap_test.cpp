@@ -43,8 +43,8 @@ class TrapTest : public test_support::EngineTest {
 protected:
     TrapTest() : EngineTest(OneStepPerFrame()) {
         player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        PlayerInfoFields(*player).currentHeroIdx = 0;
-        PlayerInfoFields(*player).playerAttackType = 2;
+        PlayerInfoTestAccess::Edit(*player).currentHeroIdx = 0;
+        PlayerInfoTestAccess::Edit(*player).playerAttackType = 2;
         PlayerInfoTestAccess::Status(*player, 20)->statusBasic = 100000;
         engine::GameObject* body = engine::GameObject::Create("Hero");
         body->tag = "Player";

@@ -17,8 +17,8 @@ protected:
     void SetUp() override {
         StageTest::SetUp();
         // A new player's first hero with a bow: a hero of an attack class is offered level-up skills.
-        PlayerInfoFields(*player).playerWeaponType = 3;
-        PlayerInfoFields(*player).playerAttackType = PlayerInfo::AttackTypeOfWeapon(3);
+        PlayerInfoTestAccess::Edit(*player).playerWeaponType = 3;
+        PlayerInfoTestAccess::Edit(*player).playerAttackType = PlayerInfo::AttackTypeOfWeapon(3);
         LoadStage();
         BeginPlay();
         ui = UIManager::instance;

@@ -77,7 +77,7 @@ TEST_F(RouletteTest, GoldStagePaysTheDrawnTableAmountOnceAndClosesWithoutAnAdver
 TEST_F(RouletteTest, SpinAlwaysEndsOnTheBackendsPrizeInTheCentre) {
     OpenChest();
     for (int32_t prize : {777, 20, 55}) {
-        PlayerInfoFields(*player).ingameRubyReward = prize;
+        PlayerInfoTestAccess::Edit(*player).ingameRubyReward = prize;
         box->StartRubyRoulette();
         EXPECT_TRUE(box->IsSpinning());
         ASSERT_TRUE(RunUntil([&] { return !box->IsSpinning(); }, 60 * 20)) << prize;
@@ -113,7 +113,7 @@ TEST_F(RouletteTest, RubyStageIsOfferedOnlyBelowFiveClaimsADay) {
     };
     const Case cases[] = {{0, true}, {4, true}, {5, false}, {9, false}};
     for (const Case& c : cases) {
-        PlayerInfoFields(*player).ingame_ads_rubybox = c.claimedToday;
+        PlayerInfoTestAccess::Edit(*player).ingame_ads_rubybox = c.claimedToday;
         OpenChest();
         box->OpenBox();
         const int32_t before = game->GetTempAcquiredGoods(9);

@@ -96,7 +96,7 @@ TEST_F(DropItemTest, HeartHealsOnlyALivingHero) {
 
 TEST_F(DropItemTest, RewardBoxShowsItsNoticeAndIsGone) {
     game->gameState = GameState::Start;
-    PlayerInfoFields(*player).tutorial_index = 7;
+    PlayerInfoTestAccess::Edit(*player).tutorial_index = 7;
     game->chapterInfo.item_drop = 1000;  // every roll drops an item
     game->DropItem(engine::Vector3(2.0f, 0.0f, 2.0f));
     ASSERT_EQ(game->dropItemBoxes.size(), 1u);

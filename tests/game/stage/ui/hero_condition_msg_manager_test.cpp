@@ -39,7 +39,7 @@ protected:
     }
 
     void Build(int32_t hero) {
-        PlayerInfoFields(*player).currentHeroIdx = hero;
+        PlayerInfoTestAccess::Edit(*player).currentHeroIdx = hero;
         const std::string h = std::to_string(hero);
         for (int32_t j = 0; j < 6; ++j)
             Voice("Voice/CharacterConditionMessage/" + h + "/" + std::to_string(j), 1.0f);
@@ -49,8 +49,8 @@ protected:
         // The portrait's figure with its face animations.
         const auto& placements = data->heroSpinePosInfos;
         if (static_cast<size_t>(hero) < placements.size() && placements[static_cast<size_t>(hero)].spinData) {
-            auto figure =
-                std::make_shared<engine::SkeletonDataAsset>(placements[static_cast<size_t>(hero)].spinData->name);
+            auto figure = std::make_shared<engine::SkeletonDataAsset>(
+                placements[static_cast<size_t>(hero)].spinData->name);
             for (const std::string& face : data->spineAniNameInfo) figure->AddAnimation(face, 1.0f);
             engine::Resources::Register<engine::SkeletonDataAsset>(figure->name, figure);
         }
@@ -192,7 +192,7 @@ TEST_F(HeroMessageTest, BattleVoicesWaitForAMessageVoice) {
 TEST_F(HeroMessageTest, AHeroBeyondTheVoicedOnesHasNoBattleVoices) {
     Build(0);
     ASSERT_FALSE(popup->hitClips.empty());
-    PlayerInfoFields(*player).currentHeroIdx = 19;
+    PlayerInfoTestAccess::Edit(*player).currentHeroIdx = 19;
     popup->UpdateHero();
     EXPECT_TRUE(popup->hitClips.empty());
     EXPECT_TRUE(popup->smileClips.empty());

@@ -31,11 +31,11 @@ using dungeon_test::DungeonRunTest;
 TEST_F(DungeonRunTest, TheRunPlaysHeroEightInItsPlainLook) {
     ASSERT_TRUE(game->loadError.empty()) << game->loadError;
     EXPECT_EQ(modes->gameMode, GameMode::Dungeon);
-    EXPECT_EQ(player->currentHeroIdx, 8);
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[8].heroSkin, -1);
-    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[8].heroStar, 0);
-    EXPECT_EQ(player->playerAttackType, 3);
-    EXPECT_EQ(player->playerWeaponType, 5);
+    EXPECT_EQ(player->Record().currentHeroIdx, 8);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[8].heroSkin, -1);
+    EXPECT_EQ(PlayerInfoTestAccess::Edit(*player).userHeroInfo[8].heroStar, 0);
+    EXPECT_EQ(player->Record().playerAttackType, 3);
+    EXPECT_EQ(player->Record().playerWeaponType, 5);
     ASSERT_NE(game->CurrentNode(), nullptr);
     EXPECT_EQ(game->CurrentNode()->nodeType, 0);
     EXPECT_TRUE(game->CurrentNode()->isClear);
@@ -56,7 +56,7 @@ TEST_F(DungeonRunTest, LeavingByAnyWayPutsTheRecordBack) {
             game = managerObject->AddComponent<DungeonGameManager>();
             StepFrames(1);
         }
-        ASSERT_EQ(player->currentHeroIdx, 8);
+        ASSERT_EQ(player->Record().currentHeroIdx, 8);
         if (way == Way::ExitButton) game->ExitChapter_Dungeon();
         if (way == Way::PauseExit) game->ExitChapter();
         engine::Destroy(managerObject);
@@ -241,7 +241,7 @@ TEST_F(DungeonRunTest, TheRewardSkinIsAskedForOnlyAfterTheBossNodeIsCleared) {
     ASSERT_NE(boss, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);
-        PlayerInfoFields(*player).my_skin.assign(31, false);
+        PlayerInfoTestAccess::Edit(*player).my_skin.assign(31, false);
         scripted->ClearLog();
         scripted->SetReply("/User/Substory_Reward", engine::ScriptedReply::Ok(c.reply));
         exitButton->gameObject()->SetActive(false);
@@ -259,7 +259,7 @@ TEST_F(DungeonRunTest, TheRewardSkinIsAskedForOnlyAfterTheBossNodeIsCleared) {
         EXPECT_TRUE(game->isClearStory);
         ASSERT_TRUE(RunUntil([this] { return scripted->CountTo("/User/Substory_Reward") == 1; }, 60));
         StepFrames(5);
-        EXPECT_EQ(player->my_skin[12], c.owned);
+        EXPECT_EQ(player->Record().my_skin[12], c.owned);
         EXPECT_FALSE(resendButton->gameObject()->activeSelf()) << "nothing is sent again";
         EXPECT_TRUE(exitButton->gameObject()->activeSelf());
         const auto sent = scripted->RequestsTo("/User/Substory_Reward");
@@ -267,7 +267,7 @@ TEST_F(DungeonRunTest, TheRewardSkinIsAskedForOnlyAfterTheBossNodeIsCleared) {
         EXPECT_NE(sent[0].body.find("\"byte_index\":\"1\""), std::string::npos) << sent[0].body;
     }
     // An owner of the skin is not asked.
-    PlayerInfoFields(*player).my_skin[12] = true;
+    PlayerInfoTestAccess::Edit(*player).my_skin[12] = true;
     scripted->ClearLog();
     game->ExitChapter_Ready();
     StepFrames(5);
@@ -297,7 +297,7 @@ TEST_F(DungeonRunTest, NoEndSendsARunResult) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PlayerInfoFields(*player).my_skin.assign(31, false);
+        PlayerInfoTestAccess::Edit(*player).my_skin.assign(31, false);
         scripted->ClearLog();
         exitButton->gameObject()->SetActive(false);
         game->clearNodeCount = 4;
@@ -336,8 +336,8 @@ TEST_F(DungeonRunTest, TheResultShowsTheRewardSkinOnlyWhenThisRunEarnedIt) {
         engine::Destroy(ui->gameObject());
         StepFrames(1);
         ui = test_support::MakeResultGoodsUi();
-        PlayerInfoFields(*player).my_skin.assign(31, false);
-        PlayerInfoFields(*player).my_skin[12] = c.owned;
+        PlayerInfoTestAccess::Edit(*player).my_skin.assign(31, false);
+        PlayerInfoTestAccess::Edit(*player).my_skin[12] = c.owned;
         managerObject = engine::GameObject::Create("DungeonGameManager");
         managerObject->SetActive(false);
         game = managerObject->AddComponent<DungeonGameManager>();

@@ -243,7 +243,7 @@ TEST_F(SubStoryTest, TheBossNodeTellsItsStoryAroundBothFights) {
     ASSERT_TRUE(RunUntil([this] { return scripted->CountTo("/User/Substory_Reward") == 1; }, 600));
     StepFrames(5);
     EXPECT_TRUE(game->isClearStory);
-    EXPECT_TRUE(player->my_skin[12]);
+    EXPECT_TRUE(player->Record().my_skin[12]);
 }
 
 }  // namespace
@@ -263,7 +263,7 @@ TEST_F(DungeonSceneTest, TheSceneBuildsTheRunAndOpensTheStory) {
     ASSERT_NE(run, nullptr);
     ASSERT_TRUE(run->loadError.empty()) << run->loadError;
     EXPECT_EQ(GameModeManager::CurrentMode(), GameMode::Dungeon);
-    EXPECT_EQ(player->currentHeroIdx, 8);
+    EXPECT_EQ(player->Record().currentHeroIdx, 8);
     ASSERT_TRUE(run->dungeonMapParent);
     EXPECT_GT(run->dungeonMapParent->childCount(), 0);
     for (const auto& slot : run->map.miniMapNodes) EXPECT_TRUE(slot);
