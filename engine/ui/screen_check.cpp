@@ -211,11 +211,6 @@ std::string SharedStem(const std::string& bare) {
     return Trimmed(bare.substr(0, end));
 }
 
-// The caption the game gives a sprite drawn without art, empty when it gives none.
-std::string CaptionOf(const Sprite&) {
-    return "";
-}
-
 // The fewest sibling controls reading one text that make a row of copies left unfilled.
 constexpr size_t kAlikeSiblings = 3;
 
