@@ -98,6 +98,11 @@ std::string Notice_Reward_Manager::AmountShown(const std::string& amount) {
     return amount.empty() ? std::string("x1") : amount;
 }
 
+bool Notice_Reward_Manager::NameCarriesAmount(const std::string& name, const std::string& amount) {
+    return !amount.empty() && name.size() > amount.size() && name.compare(0, amount.size(), amount) == 0 &&
+           name[amount.size()] == ' ';
+}
+
 // ---- lifecycle ----
 
 void Notice_Reward_Manager::Awake() {
@@ -123,13 +128,19 @@ void Notice_Reward_Manager::OnDestroy() {
 void Notice_Reward_Manager::LayoutOne() {
     if (reward_obj) reward_obj->SetActive(true);
     if (reward_obj_5) reward_obj_5->SetActive(false);
+    if (reward_count) reward_count->gameObject()->SetActive(true);
 }
 
 void Notice_Reward_Manager::KeepFrameShowOne(std::shared_ptr<engine::Sprite> icon, const std::string& amount,
                                              const std::string& name) {
     LayoutOne();
     if (reward_image) reward_image->sprite = std::move(icon);
-    if (reward_count) reward_count->text = AmountShown(amount);
+    if (reward_count) {
+        reward_count->text = AmountShown(amount);
+        // A name that begins with the amount ("50 EXP", "1000 Gold") says it already: the amount line is
+        // not drawn then, so that the reward reads once, with its name and amount.
+        reward_count->gameObject()->SetActive(!NameCarriesAmount(name, amount));
+    }
     if (reward_name) reward_name->text = name;
 }
 

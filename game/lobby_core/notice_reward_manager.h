@@ -83,6 +83,9 @@ public:
 
     // The amount a cell shows: as given, "x1" for a single reward given without one.
     static std::string AmountShown(const std::string& amount);
+    // Whether the one-reward layout's name already reads the amount ("50 EXP" for "50"), in which case
+    // the amount line is left out.
+    static bool NameCarriesAmount(const std::string& name, const std::string& amount);
 
 protected:
     // Offers the popup to the game replies that show their reward themselves while it exists.

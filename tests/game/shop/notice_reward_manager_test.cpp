@@ -93,21 +93,25 @@ TEST_F(RewardPopupTest, DisplayFamiliesShowWhatTheCallerCreditedAndCreditNothing
         int32_t detail;
         std::string amount;
         std::string name;
+        // Whether the amount line is drawn: not where the name already reads the amount.
+        bool amountLine;
     };
     const Case cases[] = {
-        {0, 1, 500, "500", "500 " + Text("Lobby_Shop_Tap_2")},
-        {0, 2, 40, "40", "40 " + Text("Lobby_Shop_Tap_1")},
-        {0, 5, 20, "x20", Text("Reward_Energy")},
-        {0, 100, 1, "1", "1 " + Text("Shop_Diamond_Title")},
-        {8, 0, -1, "100,000", "100,000 " + Text("Lobby_Shop_Tap_2")},
+        {0, 0, 50, "50", "50 EXP", false},
+        {0, 1, 500, "500", "500 " + Text("Lobby_Shop_Tap_2"), false},
+        {0, 2, 40, "40", "40 " + Text("Lobby_Shop_Tap_1"), false},
+        {0, 5, 20, "x20", Text("Reward_Energy"), true},
+        {0, 100, 1, "1", "1 " + Text("Shop_Diamond_Title"), false},
+        {8, 0, -1, "100,000", "100,000 " + Text("Lobby_Shop_Tap_2"), false},
         // A single reward is counted too.
-        {7, 0, -1, "x1", Text("Event_MysticCube")},
+        {7, 0, -1, "x1", Text("Event_MysticCube"), true},
     };
     const Balances before = Now();
     for (const Case& c : cases) {
         reward->Open_Reward_Panel(c.type, c.index, c.detail);
         EXPECT_EQ(Amount(), c.amount) << c.type << "/" << c.index;
         EXPECT_EQ(reward->reward_name->text, c.name) << c.type << "/" << c.index;
+        EXPECT_EQ(reward->reward_count->gameObject()->activeSelf(), c.amountLine) << c.type << "/" << c.index;
         EXPECT_FALSE(FiveShown());
     }
     EXPECT_EQ(Now(), before);
