@@ -915,17 +915,24 @@ void BuildDiamondShop(Diamond_Shop_Manager& dia, engine::Transform* ui) {
     engine::GameObject* view = Node("Offers View", shop);
     Put(view, engine::Vector2(0.0f, -80.0f), engine::Vector2(900.0f, 1050.0f));
     dia.content = Node("Content", view->transform())->GetComponent<engine::RectTransform>();
-    // The eight offers in a column, each named with what it gives and its price.
+    // The eight offers in a column, each named with what it gives (the two item-scroll bundles by their four
+    // kinds, on as many lines as the language needs at a size that fits) and its price.
     Column(dia.content->gameObject(), kOfferSpacing);
     for (int32_t offer = 1; offer <= 8; ++offer) {
         engine::GameObject* row = OfferRow(
             "Offer " + std::to_string(offer), dia.content->transform(),
-            engine::Format(TableText("Shop_Diamond_Offer"), Diamond_Shop_Manager::OfferName(offer),
+            engine::Format(TableText("Shop_Diamond_Offer"), Diamond_Shop_Manager::OfferGoodsName(offer),
                            Diamond_Shop_Manager::OfferAmount(offer), Diamond_Shop_Manager::Price(offer)),
             [ref, offer] {
                 if (ref) ref->Buy_Check(offer);
             });
         row->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(900.0f, 110.0f));
+        if (offer == 7 || offer == 8) {
+            engine::Text* name = row->transform()->Find("Name")->gameObject()->GetComponent<engine::Text>();
+            name->resizeTextForBestFit = true;
+            name->resizeTextMinSize = engine::Text::kSmallestReadableSize;
+            name->resizeTextMaxSize = name->fontSize;
+        }
     }
     Put(dia.content->gameObject(), engine::Vector2(0.0f, 0.0f), engine::Vector2(900.0f, 1050.0f));
     // The player's diamonds with their name on their line, beside the close button.

@@ -55,6 +55,18 @@ std::string Diamond_Shop_Manager::OfferName(int32_t offer) {
     return {};
 }
 
+std::string Diamond_Shop_Manager::OfferGoodsName(int32_t offer) {
+    if (offer != 7 && offer != 8) return OfferName(offer);
+    // Offer 7 gives the item scrolls of kinds 1 to 4, offer 8 those of kinds 5 to 8.
+    const int32_t first = offer == 7 ? 1 : 5;
+    std::string names;
+    for (int32_t kind = first; kind < first + 4; ++kind) {
+        if (!names.empty()) names += ", ";
+        names += ScrollName(kind);
+    }
+    return names;
+}
+
 int32_t Diamond_Shop_Manager::OfferAmount(int32_t offer) {
     if (offer >= 1 && offer <= 5) return 10;
     if (offer >= 6 && offer <= 8) return 100;

@@ -27,6 +27,10 @@ public:
     // each it gives; empty and 0 for any other offer.
     static std::string OfferName(int32_t offer);
     static int32_t OfferAmount(int32_t offer);
+    // What offer 1 to 8 gives, by the names of its scroll kinds: the one kind's name, or for the two
+    // item-scroll bundles (which share their name) the names of the four kinds each gives, so that the
+    // shop's list tells them apart. Empty for any other offer.
+    static std::string OfferGoodsName(int32_t offer);
 
     void Open_Shop();
     void Buy_Check(int32_t offer);

@@ -1,5 +1,6 @@
 // The diamond shop: the price checked before any request, the names of the confirmation, and the reply
 // that takes the diamonds and credits the goods before the panel shows them.
+#include <set>
 #include <string>
 
 #include "game/shop/diamond_shop_manager.h"
@@ -66,6 +67,21 @@ TEST_F(DiamondShopTest, TheConfirmationNamesTheGoods) {
     dia->Buy_Check(9);
     EXPECT_EQ(dia->product_name->text, bundle);
     EXPECT_EQ(Diamond_Shop_Manager::Price(9), 0);
+}
+
+// The list names each offer by what it gives: the two item-scroll bundles, which share their name, by the
+// four scroll kinds each gives.
+TEST_F(DiamondShopTest, TheListNamesEachOfferByTheKindsItGives) {
+    const auto scroll = [this](int32_t kind) { return data->scrollInfo.at(kind).scrollName; };
+    EXPECT_EQ(Diamond_Shop_Manager::OfferGoodsName(1), scroll(9));
+    EXPECT_EQ(Diamond_Shop_Manager::OfferGoodsName(7),
+              scroll(1) + ", " + scroll(2) + ", " + scroll(3) + ", " + scroll(4));
+    EXPECT_EQ(Diamond_Shop_Manager::OfferGoodsName(8),
+              scroll(5) + ", " + scroll(6) + ", " + scroll(7) + ", " + scroll(8));
+    EXPECT_EQ(Diamond_Shop_Manager::OfferGoodsName(9), "");
+    std::set<std::string> names;
+    for (int32_t offer = 1; offer <= 8; ++offer) names.insert(Diamond_Shop_Manager::OfferGoodsName(offer));
+    EXPECT_EQ(names.size(), 8u);
 }
 
 TEST_F(DiamondShopTest, AConfirmedPurchaseShowsTheGoodsAndTheNewCount) {
