@@ -758,8 +758,10 @@ void BuildPvpBattleWith(const PvpManagerMaker& makeManager, const PvpSceneExtras
     detailScreen->heroCpText = Label("CombatPower", detail->transform());
     detailScreen->heroImage = Part<engine::Image>("Portrait", detail->transform());
     detailScreen->statusTexts = {Label("Attack", detail->transform()), Label("Health", detail->transform())};
+    // The hero's stars in a row over the panel's middle, drawn as the slots' stars are.
     for (int32_t i = 0; i < 3; ++i)
-        detailScreen->stars.emplace_back(Node("Star" + std::to_string(i), detail->transform()));
+        detailScreen->stars.emplace_back(content::pvp::StarMark(
+            detail->transform(), i, {-45.0f + 45.0f * static_cast<float>(i), 200.0f}, 40.0f));
     detailScreen->passiveTitleText = Label("SkillTitle", detail->transform());
     detailScreen->passiveDetailText = Label("SkillDetail", detail->transform());
     detailScreen->attackTypeImage = Part<engine::Image>("AttackType", detail->transform());

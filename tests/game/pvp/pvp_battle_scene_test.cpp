@@ -13,10 +13,12 @@
 #include "engine/navigation/navigation_system.h"
 #include "engine/rendering/renderer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/account/record/player_info.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/pvp/battle/pvp_game_manager.h"
 #include "game/pvp/battle/pvp_player_info.h"
+#include "game/pvp/screens/pvp_panels.h"
 #include "game/pvp/skills/pvp_buff_manager.h"
 #include "game/pvp/units/pvp_hero_controller.h"
 #include "game/pvp/units/pvp_hero_model_info.h"
@@ -157,6 +159,31 @@ TEST_F(PvpBattleSceneTest, ADeadUnitIsParkedAndRevivedInPlaceAtTheNextSummon) {
     EXPECT_EQ(unit->heroStar, 2);
     EXPECT_TRUE(unit->gameObject()->activeSelf());
     EXPECT_EQ(unit->myCurrentHp, unit->myMaxHp);
+}
+
+// The hero's detail shows its stars as the roster's slots do: a star glyph for each star it has reached.
+TEST_F(PvpBattleSceneTest, TheHeroDetailShowsTheStarsReachedAsStars) {
+    ASSERT_NE(manager, nullptr);
+    PvpHeroDetailPanel* detail = manager->detailPanel.get();
+    ASSERT_NE(detail, nullptr);
+    ASSERT_EQ(detail->stars.size(), 3u);
+    for (const int32_t reached : {2, 3, 1}) {
+        SCOPED_TRACE(reached);
+        manager->myPlayerInfo->summonHeroStarCnt[3] = reached;
+        detail->OpenPanel(3);
+        ASSERT_TRUE(detail->gameObject()->activeSelf());
+        int32_t shown = 0;
+        for (const auto& star : detail->stars) {
+            ASSERT_TRUE(star);
+            const auto* glyph = star->GetComponent<engine::Text>();
+            ASSERT_NE(glyph, nullptr);
+            EXPECT_EQ(glyph->text, "\u2605");
+            EXPECT_GE(glyph->fontSize, 26);
+            shown += star->activeSelf() ? 1 : 0;
+        }
+        EXPECT_EQ(shown, reached);
+        detail->ClosePanel();
+    }
 }
 
 }  // namespace
