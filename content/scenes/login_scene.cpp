@@ -35,6 +35,9 @@ namespace content::scenes {
 namespace {
 constexpr float kBarWidth = 800.0f;
 constexpr float kBarHeight = 50.0f;
+// The title logos' sprites (the loading panel's and the login screen's) are named by this text key, so
+// that without art they read as the game's logo in the player's language.
+constexpr const char* kGameLogoKey = "Caption_Game_Logo";
 
 engine::GameObject* Rect(const char* name, engine::Transform* parent) {
     return engine::GameObject::Create<engine::RectTransform>(name, parent);
@@ -123,7 +126,7 @@ void BuildScenesManager() {
     manager->leftLogoImage = leftLogo->AddComponent<engine::Image>();
     manager->rightLogoImage = rightLogo->AddComponent<engine::Image>();
     for (size_t l = 0; l < manager->logoSprites.size(); ++l) {
-        manager->logoSprites[l] = engine::Sprite::Create("Logo_" + std::to_string(l), 512.0f, 256.0f);
+        manager->logoSprites[l] = engine::Sprite::Create(kGameLogoKey, 512.0f, 256.0f);
     }
 
     engine::GameObject* left = Rect("Left Spine", panel->transform());
@@ -256,8 +259,10 @@ void BuildLoginUi() {
     RectOf(logo)->SetSizeDelta(engine::Vector2(760.0f, 380.0f));
     login->logoImage = logo->AddComponent<engine::Image>();
     login->logoImage->raycastTarget = false;
+    // One title logo per language group; without art each reads as the game's logo (its sprite is named
+    // by the caption's text key), never by its group's number.
     for (size_t l = 0; l < login->logoSprites.size(); ++l) {
-        login->logoSprites[l] = engine::Sprite::Create("Title_Logo_" + std::to_string(l), 512.0f, 256.0f);
+        login->logoSprites[l] = engine::Sprite::Create(kGameLogoKey, 512.0f, 256.0f);
     }
     login->logoEffecs.push_back(Rect("logoEffect", logo->transform()));
 
