@@ -7,6 +7,7 @@
 #include "content/scenes/number_names.h"
 #include "content/scenes/raid_content.h"
 #include "content/stage/fading_notice.h"
+#include "content/stage/panel_parts.h"
 #include "engine/animation/animation_clip_info.h"
 #include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
@@ -293,7 +294,9 @@ void BuildTopPathPanel(UIManager& ui, engine::Transform* canvas) {
     ui.pathManaBarRect = bar("ManaBar", -880.0f, {248.0f, 25.0f}, {0.3f, 0.55f, 1.0f, 1.0f});
     ui.pathHpText = text(Ui<engine::Text>("HpText", m), {-100.0f, -825.0f}, {260.0f, 43.0f}, 30);
     ui.pathManaText = text(Ui<engine::Text>("ManaText", m), {90.0f, -880.0f}, {120.0f, 43.0f}, 28);
-    ui.pathPointText = text(Ui<engine::Text>("PointText", m), {350.0f, -850.0f}, {300.0f, 70.0f}, 38);
+    // The run's tower points, their name over them in a box tall enough for both lines.
+    ui.pathPointText = text(Ui<engine::Text>("PointText", m), {350.0f, -850.0f}, {300.0f, 110.0f}, 38);
+    content::scenes::NameNumber(ui.pathPointText.get(), panel::kTowerPointsKey, 26);
 }
 
 void BuildRaidPanels(UIManager& ui, engine::Transform* canvas, engine::Transform* hud) {

@@ -446,7 +446,7 @@ void FillMerchantWindow(TopCatMerchant& merchant, engine::Transform* p) {
     Label(merchant.npcSpeech.get(), {0.0f, 575.0f}, {900.0f, 100.0f}, 32);
     Picture(Node("PointIcon", p)->AddComponent<engine::Image>(), {-390.0f, 470.0f}, {56.0f, 56.0f},
             kGoldColour)
-        ->sprite = NamedSprite("TopPoint");
+        ->sprite = NamedSprite(kTowerPointsKey);
     merchant.myPointText = Node("Points", p)->AddComponent<engine::Text>();
     Label(merchant.myPointText.get(), {-230.0f, 470.0f}, {240.0f, 70.0f}, 42, engine::TextAnchor::MiddleLeft);
     merchant.remainText = Node("Remain", p)->AddComponent<engine::Text>();
@@ -480,7 +480,7 @@ void FillMerchantWindow(TopCatMerchant& merchant, engine::Transform* p) {
         }
         offer->pointImage = Picture(Node("PointIcon", o)->AddComponent<engine::Image>(), {-70.0f, -85.0f},
                                     {44.0f, 44.0f}, engine::Color::white);
-        offer->pointImage->sprite = NamedSprite("TopPoint");
+        offer->pointImage->sprite = NamedSprite(kTowerPointsKey);
         offer->priceText = Node("Price", o)->AddComponent<engine::Text>();
         Label(offer->priceText.get(), {30.0f, -85.0f}, {160.0f, 56.0f}, 36, engine::TextAnchor::MiddleLeft);
         engine::GameObject* buy = Node("BuyButton", o);

@@ -25,6 +25,9 @@ inline constexpr engine::Color kWindowColour{0.1f, 0.11f, 0.16f, 0.97f};
 inline constexpr engine::Color kButtonColour{0.2f, 0.45f, 0.8f, 1.0f};
 inline constexpr engine::Color kQuietButtonColour{0.32f, 0.34f, 0.42f, 1.0f};
 inline constexpr engine::Color kGoldColour{1.0f, 0.84f, 0.3f, 1.0f};
+// The name of the tower's run points, on every figure of them (the path map, the HUD, the merchant's
+// balance and prices) and on their icon, whose sprite is named by it.
+inline constexpr const char* kTowerPointsKey = "Caption_Tower_Points";
 
 engine::GameObject* Node(const std::string& name, engine::Transform* parent, bool active = true);
 engine::RectTransform* Rect(engine::GameObject* go);

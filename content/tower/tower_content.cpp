@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/enemies/framework_templates.h"
+#include "content/scenes/number_names.h"
 #include "content/stage/chapter_arena.h"
 #include "content/stage/encount_stage_templates.h"
 #include "content/stage/mode_panels.h"
@@ -179,6 +180,14 @@ void BuildTowerArena(TopPathGameManager& game, UIManager& ui, engine::Transform*
         HpCanvasManager* bars = stage::BuildHpCanvas(game, canvas);
         engine::Transform* hud = ui.transform();
         if (hud->parent() == canvas) bars->transform()->SetSiblingIndex(hud->GetSiblingIndex());
+    }
+    // On the path tower the HUD's goods figure counts the run's tower points: it says so over the figure,
+    // in a box tall enough for both lines.
+    if (!dynamic_cast<TopGameManager*>(&game) && ui.acquiredUserGoldText) {
+        engine::Text* points = ui.acquiredUserGoldText.get();
+        auto* box = points->gameObject()->GetComponent<engine::RectTransform>();
+        if (box) box->SetSizeDelta(engine::Vector2(box->sizeDelta().x, 100.0f));
+        content::scenes::NameNumber(points, stage::panel::kTowerPointsKey, 26);
     }
     game.trapPrefab = engine::Resources::LoadPrefab("Stage/Obstacle/Trap");
     game.encountStagePrefab = engine::Resources::LoadPrefab(stage::kEncountStagePath);
