@@ -38,6 +38,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen_check.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/sprite_caption.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/account/backend/host_info.h"
@@ -1100,6 +1101,10 @@ TEST_F(LobbyScreens, LoginAndCastlePopupsTakeTheTapsBesideTheirButtons) {
     ASSERT_TRUE(started);
     ASSERT_TRUE(
         Await([] { return LoginManager::instance && engine::GameObject::Find("login_ui/sign_in_guest"); }));
+    // The title logo, drawn without art, reads as the game's logo, not by its sprite's own name.
+    const engine::Image* logo = LoginManager::instance->logoImage.get();
+    ASSERT_TRUE(logo && logo->sprite);
+    EXPECT_EQ(engine::SpriteCaption::Of(*logo->sprite), content::scenes::TableText("Caption_Game_Logo"));
     struct Case {
         const char* popup;
         std::function<void()> open;
@@ -1948,6 +1953,20 @@ TEST_F(LobbyScreens, AClaimedChestReadsClaimedUnlikeAClaimableOne) {
         SCOPED_TRACE("just claimed");
         expectChest(1, true);
     }
+    // The chest's reward shows once, with its name: the popup draws no bare amount beside "N EXP".
+    engine::GameObject* popup = engine::GameObject::Find("Canvas/Reward Panel");
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(Drawn(*popup));
+    const Shown shown = ReadScreen(popup->transform());
+    const std::string name =
+        engine::GameObject::Find("Canvas/Reward Panel/One Reward/Name")->GetComponent<engine::Text>()->text;
+    ASSERT_NE(name.find(" EXP"), std::string::npos) << name;
+    const std::string amount = name.substr(0, name.find(' '));
+    int32_t saying = 0;
+    for (const Shown::Label& label : shown.labels) {
+        if (label.text.find(amount) != std::string::npos) ++saying;
+    }
+    EXPECT_EQ(saying, 1) << "the amount " << amount << " is drawn more than once";
 }
 
 // The talent and mastery page names each talent and mastery on its cell at a readable size, in a box wide
@@ -2086,6 +2105,28 @@ TEST_F(LobbyScreens, TheShopsPagesListTheirOffers) {
         }
         ExpectReadable(c.page);
     }
+    // The diamond shop's eight offers each read their own name: the two item-scroll bundles, which share
+    // their table name, by the scroll kinds they give.
+    shop->Tap_Category(3);
+    StepSeconds(0.5f);
+    const std::string diamondShop = "Canvas/Shop/Diamond Page/Diamond Shop Button";
+    Tap(diamondShop);
+    std::set<std::string> offerNames;
+    for (int32_t offer = 1; offer <= 8; ++offer) {
+        const std::string path =
+            "Canvas/Diamond Shop Panel/Offers View/Content/Offer " + std::to_string(offer);
+        SCOPED_TRACE(path);
+        engine::GameObject* name = engine::GameObject::Find(path + "/Name");
+        ASSERT_NE(name, nullptr);
+        EXPECT_TRUE(Drawn(*name));
+        const auto* text = name->GetComponent<engine::Text>();
+        EXPECT_GE(text->resolvedFontSize(), 26);
+        offerNames.insert(text->text);
+    }
+    EXPECT_EQ(offerNames.size(), 8u) << "two offers read the same name";
+    ExpectReadable("diamond shop", "Canvas/Diamond Shop Panel");
+    engine::GameObject::Find("Canvas/Diamond Shop Panel")->GetComponent<PopupFade>()->FastClose();
+    StepSeconds(1.0f);
     shop->Tap_Category(2);
     StepSeconds(0.5f);
     Tap("Canvas/Shop/Gold Page/Gold Offer 1");
