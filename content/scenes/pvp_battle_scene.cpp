@@ -382,6 +382,71 @@ engine::Text* Caption(const std::string& name, engine::Transform* parent, const 
     return caption;
 }
 
+// The hero detail a long press on a draw slot opens: a window over a veil that holds the battle's taps,
+// with the hero's name along its top, its portrait with its attack type and its stars (drawn as the
+// slots' stars are) at the left, its combat power, attack and health, each under its name, at the right,
+// the two skill tabs over the chosen skill's title and text, and the close at the foot.
+void HeroDetailUi(engine::GameObject& detail) {
+    Place(&detail, {}, {1080.0f, 1920.0f});
+    detail.AddComponent<engine::Image>()->color = engine::Color(0.02f, 0.03f, 0.06f, 0.75f);
+    auto* screen = detail.AddComponent<PvpHeroDetailPanel>();
+    engine::Transform* d = detail.transform();
+    auto* window = Part<engine::Image>("Window", d);
+    Place(window->gameObject(), {0.0f, 40.0f}, {940.0f, 1240.0f});
+    window->color = engine::Color(0.1f, 0.11f, 0.16f, 0.98f);
+    window->raycastTarget = false;
+    screen->heroNameText = PutText(Label("Name", d), {0.0f, 570.0f}, {860.0f, 80.0f}, 44);
+    screen->heroImage = Part<engine::Image>("Portrait", d);
+    Place(screen->heroImage->gameObject(), {-230.0f, 330.0f}, {280.0f, 280.0f});
+    screen->heroImage->raycastTarget = false;
+    screen->attackTypeImage = Part<engine::Image>("AttackType", d);
+    Place(screen->attackTypeImage->gameObject(), {-55.0f, 440.0f}, {60.0f, 60.0f});
+    screen->attackTypeImage->raycastTarget = false;
+    for (int32_t i = 0; i < 3; ++i) {
+        engine::GameObject* star =
+            content::pvp::StarMark(d, i, {-290.0f + 60.0f * static_cast<float>(i), 150.0f}, 44.0f);
+        // The glyph's line is taller than the glyph: the mark's box is made as tall as the line.
+        Place(star, {-290.0f + 60.0f * static_cast<float>(i), 150.0f}, {56.0f, 60.0f});
+        screen->stars.emplace_back(star);
+    }
+    const auto figure = [d](const char* name, const char* key, float y) {
+        engine::Text* value = PutText(Label(name, d), {220.0f, y}, {400.0f, 100.0f}, 40);
+        NameNumber(value, key, 28);
+        return value;
+    };
+    screen->heroCpText = figure("CombatPower", "Caption_Combat", 420.0f);
+    screen->statusTexts = {figure("AttackFigure", "Caption_Attack", 300.0f),
+                           figure("HealthFigure", "Caption_HP", 180.0f)};
+    const engine::Ref<PvpHeroDetailPanel> ref(screen);
+    Captioned(ButtonOn("PassiveTab", d,
+                       [ref] {
+                           if (ref) ref->TouchPassiveButton();
+                       },
+                       {-200.0f, 30.0f}, {380.0f, 90.0f}),
+              "Hero_Skill_Passive");
+    Captioned(ButtonOn("ActiveTab", d,
+                       [ref] {
+                           if (ref) ref->TouchActiveButton();
+                       },
+                       {200.0f, 30.0f}, {380.0f, 90.0f}),
+              "Caption_Active_Skill");
+    for (const char* tab : {"PassiveTab", "ActiveTab"}) {
+        if (engine::Transform* label = d->Find(std::string(tab) + "/Label"))
+            Place(label->gameObject(), {}, {360.0f, 80.0f});
+    }
+    screen->passiveTitleText = PutText(Label("SkillTitle", d), {0.0f, -70.0f}, {860.0f, 70.0f}, 38);
+    screen->passiveDetailText = PutText(Label("SkillDetail", d), {0.0f, -290.0f}, {860.0f, 340.0f}, 32);
+    screen->passiveDetailText->alignment = engine::TextAnchor::UpperCenter;
+    Captioned(ButtonOn("CloseButton", d,
+                       [ref] {
+                           if (ref) ref->ClosePanel();
+                       },
+                       {0.0f, -500.0f}, {360.0f, 100.0f}),
+              "UI_Close");
+    if (engine::Transform* label = d->Find("CloseButton/Label"))
+        Place(label->gameObject(), {}, {340.0f, 80.0f});
+}
+
 // The end of the battle: the result panel (its animation starts the rating count), the exit button that
 // the result's acceptance enables, and the connection-lost screen with its retry. The panel covers the
 // field: the result in words over its picture, the nickname, the arena points with their change and the
@@ -753,18 +818,8 @@ void BuildPvpBattleWith(const PvpManagerMaker& makeManager, const PvpSceneExtras
     }
     manager->pausePanel = pauseScreen;
     engine::GameObject* detail = banner("HeroDetailPanel");
-    auto* detailScreen = detail->AddComponent<PvpHeroDetailPanel>();
-    detailScreen->heroNameText = Label("Name", detail->transform());
-    detailScreen->heroCpText = Label("CombatPower", detail->transform());
-    detailScreen->heroImage = Part<engine::Image>("Portrait", detail->transform());
-    detailScreen->statusTexts = {Label("Attack", detail->transform()), Label("Health", detail->transform())};
-    // The hero's stars in a row over the panel's middle, drawn as the slots' stars are.
-    for (int32_t i = 0; i < 3; ++i)
-        detailScreen->stars.emplace_back(content::pvp::StarMark(
-            detail->transform(), i, {-45.0f + 45.0f * static_cast<float>(i), 200.0f}, 40.0f));
-    detailScreen->passiveTitleText = Label("SkillTitle", detail->transform());
-    detailScreen->passiveDetailText = Label("SkillDetail", detail->transform());
-    detailScreen->attackTypeImage = Part<engine::Image>("AttackType", detail->transform());
+    HeroDetailUi(*detail);
+    auto* detailScreen = detail->GetComponent<PvpHeroDetailPanel>();
     manager->detailPanel = detailScreen;
     manager->exitGamePanel = banner("ExitGamePanel");
 

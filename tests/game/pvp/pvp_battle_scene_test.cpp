@@ -13,6 +13,7 @@
 #include "engine/navigation/navigation_system.h"
 #include "engine/rendering/renderer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen_check.h"
 #include "engine/ui/text.h"
 #include "game/account/record/player_info.h"
 #include "game/foundation/design_data/data_manager.h"
@@ -161,7 +162,8 @@ TEST_F(PvpBattleSceneTest, ADeadUnitIsParkedAndRevivedInPlaceAtTheNextSummon) {
     EXPECT_EQ(unit->myCurrentHp, unit->myMaxHp);
 }
 
-// The hero's detail shows its stars as the roster's slots do: a star glyph for each star it has reached.
+// The hero's detail shows its stars as the draw slots do, a star glyph for each star it has reached, on a
+// panel that reads and closes by its own button.
 TEST_F(PvpBattleSceneTest, TheHeroDetailShowsTheStarsReachedAsStars) {
     ASSERT_NE(manager, nullptr);
     PvpHeroDetailPanel* detail = manager->detailPanel.get();
@@ -182,7 +184,16 @@ TEST_F(PvpBattleSceneTest, TheHeroDetailShowsTheStarsReachedAsStars) {
             shown += star->activeSelf() ? 1 : 0;
         }
         EXPECT_EQ(shown, reached);
-        detail->ClosePanel();
+        // The panel reads: its texts in their boxes at a readable size, none over another, each control
+        // labelled.
+        for (const engine::ScreenCheck::Fault& f : engine::ScreenCheck::Check(nullptr)) {
+            if (f.path.rfind("Canvas/HeroDetailPanel", 0) == 0) ADD_FAILURE() << f.path << ": " << f.what;
+        }
+        // Its close closes it.
+        ASSERT_EQ(test_support::ClickObject(world(), detail->transform()->Find("CloseButton")->gameObject()),
+                  engine::InputInjector::ClickResult::Queued);
+        EXPECT_FALSE(detail->gameObject()->activeSelf());
+        EXPECT_FALSE(manager->isOnHeroDetailPanel);
     }
 }
 
