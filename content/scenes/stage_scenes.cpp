@@ -2,6 +2,7 @@
 
 #include "content/dungeon/dungeon_content.h"
 #include "content/hero/hero_templates.h"
+#include "content/scenes/number_names.h"
 #include "content/scenes/raid_content.h"
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/story_panels.h"
@@ -13,6 +14,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/rendering/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/account/record/player_info.h"
 #include "game/hero/info_slot_manager.h"
 #include "game/hero/joy_stick.h"
@@ -83,6 +85,15 @@ void BuildStage(GameMode mode) {
     // The interface reads the mode from the mode holder, which wakes only once the scene is whole.
     if (mode == GameMode::Raid && !ui->raidSkillPanel)
         content::stage::BuildRaidPanels(*ui, canvas->transform(), ui->hudCanvesRT.get());
+    // The run's goods figure says what it counts, over it in a box tall enough for both lines: the run's
+    // gold, which every mode but the raid (which leaves the figure empty) counts there; the path tower and
+    // survival name their tower points and tokens over it instead when their arenas are built below.
+    if (mode != GameMode::Raid && ui->acquiredUserGoldText) {
+        engine::Text* gold = ui->acquiredUserGoldText.get();
+        if (auto* box = gold->gameObject()->GetComponent<engine::RectTransform>())
+            box->SetSizeDelta(engine::Vector2(box->sizeDelta().x, 100.0f));
+        NameNumber(gold, "Lobby_Shop_Tap_2", 26);
+    }
     // The chapter story panel lies over everything else on the canvas; it shows only while a story is told.
     engine::GameObject* story = Node("StoryPanel", canvas->transform());
     StoryManager* player = BuildStoryPanel(*story, StoryPanelKind::Stage);
