@@ -142,12 +142,13 @@ public:
         std::map<int32_t, int32_t> levelDailyExp;
 
         // The smithy and the skin screen (local_backend_smithy.cpp), from the design tables: each item
-        // number's option kind, each random option's kind (by option number), the accumulated gold and
-        // scrolls of an item level, each skin's hero (0-based) and diamond price (0: not for sale), each
+        // number's option kind, each random option's kind and grade (by option number), the accumulated gold
+        // and scrolls of an item level, each skin's hero (0-based) and diamond price (0: not for sale), each
         // colour variant's hero and price, by row.
         struct SmithyTables {
             std::map<int32_t, int32_t> itemOptionTypes;
             std::map<int32_t, int32_t> optionKinds;
+            std::map<int32_t, int32_t> optionGrades;
             std::map<int32_t, std::pair<int32_t, int32_t>> accumulatedLevelCost;
             std::map<int32_t, std::pair<int32_t, int32_t>> skins;
             std::map<int32_t, std::pair<int32_t, int32_t>> chromas;
@@ -507,6 +508,18 @@ public:
                                       bool complete, int64_t attackType);
 
 private:
+    // The stored combat power of the heroes follows every confirmed change of what they wear
+    // (local_backend_items.cpp): an item's combat power from the record (0 for an item it lacks), the
+    // position of the first owned hero that wears an item, a hero's combat power moved by an amount, and
+    // an item (0: none) put into a hero's slot with the old item's combat power off and the new one's on.
+    int64_t ItemCombatOf(const nlohmann::ordered_json& record, int64_t userItemIndex) const;
+    static std::optional<size_t> WearerOf(const nlohmann::ordered_json& record, int64_t userItemIndex);
+    static void AddHeroCombat(nlohmann::ordered_json& record, size_t heroAt, int64_t amount);
+    void WearItem(nlohmann::ordered_json& record, size_t heroAt, const char* slotKey,
+                  int64_t userItemIndex) const;
+    // The combat power an option adds to an item of the hero wearing it, from its option number.
+    int64_t OptionBonusOf(int64_t option) const;
+
     // The shop and box requests (local_backend_shop.cpp).
     enum class HeroPrice : int32_t { Ruby = 0, Card = 1, WeaponType = 2, Pickup = 3, Advert = 4 };
     Reply BuyGold(const nlohmann::json& request);

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/local_backend/combat_rules.h"
 #include "tools/local_backend/design_table.h"
 #include "tools/local_backend/local_backend.h"
 #include "tools/local_backend/record_fields.h"
@@ -99,16 +100,6 @@ int64_t StarCombatStep(int32_t grade) {
         default:
             return 0;
     }
-}
-
-// Adds to the stored combat power of the owned hero at position `at` (a missing entry counts as 0).
-void AddHeroCombat(ordered_json& record, size_t at, int64_t amount) {
-    if (!record.contains("hero_combat") || !record["hero_combat"].is_array())
-        record["hero_combat"] = ordered_json::array();
-    ordered_json& combat = record["hero_combat"];
-    while (combat.size() <= at) combat.push_back(0);
-    const int64_t held = combat[at].is_number_integer() ? combat[at].get<int64_t>() : 0;
-    combat[at] = held + amount;
 }
 
 // The talents of the record ("talents" object with "ability_1" ... and "mastery_1" ...).
@@ -203,11 +194,13 @@ Reply LocalBackend::UpgradeLevels(const json& request, bool multi) {
     int64_t cap = kHeroMaxLevel;
     const std::map<int32_t, std::pair<int32_t, int32_t>>* prices = &configuration_.heroLevelPrices;
     const char* scrollKey = "scroll_hero";
+    int64_t itemGrade = 0;  // as stored, from 1
     if (*type != 0) {
         const std::optional<int64_t> number = At(record, "item_index", *at);
         const std::optional<int64_t> grade = At(record, "item_grade", *at);
         if (!number || !grade || *grade < 1 || *grade > static_cast<int64_t>(kItemLevelCaps.size()))
             return Raw("ERROR");
+        itemGrade = *grade;
         const auto design = configuration_.itemTypes.find(To32(*number));
         if (design == configuration_.itemTypes.end() || design->second != *type) return Raw("ERROR");
         cap = kItemLevelCaps[static_cast<size_t>(*grade - 1)];
@@ -234,6 +227,9 @@ Reply LocalBackend::UpgradeLevels(const json& request, bool multi) {
         const auto grade = configuration_.heroGrades.find(To32(*target));
         const int32_t g = grade == configuration_.heroGrades.end() ? 0 : grade->second;
         AddHeroCombat(record, *at, LevelCombatStep(g) * *levels);
+    } else if (const std::optional<size_t> wearer = WearerOf(record, *target)) {
+        // A worn item's levels add to its wearer: its grade's factor for every level gained.
+        AddHeroCombat(record, *wearer, combat_rules::ItemLevelFactor(To32(itemGrade - 1)) * *levels);
     }
     CountMission(record, *type == 0 ? MissionAction::HeroLevelUp : MissionAction::ItemLevelUp,
                  *level + *levels);
@@ -289,7 +285,7 @@ Reply LocalBackend::CombineHero(const json& request) {
     if (PositionOf(record, "hero_index", *hero)) return MsgReply("SAME");
     const int32_t g = grade->second;
     const int64_t needed = g == 3 ? 30 : g == 4 ? 40 : g >= 5 ? 50 : 99;
-    const int64_t combat = g == 3 ? 100 : g == 4 ? 250 : g == 5 ? 500 : g == 6 ? 1000 : 0;
+    const int64_t combat = combat_rules::StartingHeroCombat(g);
     if (!record.contains("hero_token") || !record["hero_token"].is_array())
         record["hero_token"] = ordered_json::array();
     ordered_json& tokens = record["hero_token"];

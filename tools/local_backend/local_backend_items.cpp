@@ -1,6 +1,7 @@
 // The item requests of the local backend: equip and take off, one level-up, the bookmark toggle. The
 // server owns the inventory: it checks that the item belongs to the player, that a weapon fits the
-// hero and that the price is paid from its own balances, and never takes a sum from the client.
+// hero and that the price is paid from its own balances, and never takes a sum from the client. The
+// wearing hero's stored combat power follows each change from the server's own rules.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/local_backend/combat_rules.h"
 #include "tools/local_backend/design_table.h"
 #include "tools/local_backend/local_backend.h"
 #include "tools/local_backend/record_fields.h"
@@ -89,6 +91,60 @@ bool LocalBackend::LoadDesignTables(const std::string& folder, std::string* erro
            LoadMailTables(folder, error) && LoadRaidTables(folder, error);
 }
 
+int64_t LocalBackend::OptionBonusOf(int64_t option) const {
+    const auto grade = configuration_.smithy.optionGrades.find(To32(option));
+    return grade == configuration_.smithy.optionGrades.end() ? 0 : combat_rules::OptionBonus(grade->second);
+}
+
+int64_t LocalBackend::ItemCombatOf(const ordered_json& record, int64_t userItemIndex) const {
+    const std::optional<size_t> at = PositionOf(record, "user_item_index", userItemIndex);
+    if (!at) return 0;
+    const std::optional<int64_t> grade = At(record, "item_grade", *at);
+    const std::optional<int64_t> level = At(record, "item_level", *at);
+    if (!grade || !level) return 0;
+    constexpr const char* kOptionKeys[] = {"item_option_1", "item_option_2", "item_option_3"};
+    std::array<int32_t, 3> optionGrades{};
+    for (size_t k = 0; k < optionGrades.size(); ++k) {
+        const auto found =
+            configuration_.smithy.optionGrades.find(To32(At(record, kOptionKeys[k], *at).value_or(0)));
+        optionGrades[k] = found == configuration_.smithy.optionGrades.end() ? 0 : found->second;
+    }
+    // Stored grades count from 1.
+    return combat_rules::ItemCombat(To32(*grade - 1), *level, optionGrades);
+}
+
+std::optional<size_t> LocalBackend::WearerOf(const ordered_json& record, int64_t userItemIndex) {
+    if (userItemIndex <= 0) return std::nullopt;
+    std::optional<size_t> first;
+    for (const char* key : kSlotKeys) {
+        const std::optional<size_t> at = PositionOf(record, key, userItemIndex);
+        if (at && (!first || *at < *first)) first = at;
+    }
+    return first;
+}
+
+void LocalBackend::AddHeroCombat(ordered_json& record, size_t heroAt, int64_t amount) {
+    if (!record.contains("hero_combat") || !record["hero_combat"].is_array())
+        record["hero_combat"] = ordered_json::array();
+    ordered_json& combat = record["hero_combat"];
+    while (combat.size() <= heroAt) combat.push_back(0);
+    const int64_t held = combat[heroAt].is_number_integer() ? combat[heroAt].get<int64_t>() : 0;
+    combat[heroAt] = To32(held + amount);
+}
+
+void LocalBackend::WearItem(ordered_json& record, size_t heroAt, const char* slotKey,
+                            int64_t userItemIndex) const {
+    if (!record.contains(slotKey) || !record[slotKey].is_array()) record[slotKey] = ordered_json::array();
+    ordered_json& slot = record[slotKey];
+    while (slot.size() <= heroAt) slot.push_back(0);
+    const int64_t before = slot[heroAt].is_number_integer() ? slot[heroAt].get<int64_t>() : 0;
+    int64_t change = 0;
+    if (before > 0) change -= ItemCombatOf(record, before);
+    if (userItemIndex > 0) change += ItemCombatOf(record, userItemIndex);
+    slot[heroAt] = userItemIndex;
+    AddHeroCombat(record, heroAt, change);
+}
+
 // Puts an owned item on an owned hero (user_item_index 0 empties the slot of item_type). The item must
 // belong to the account, be of the type sent, fit the hero's weapon kind and not be worn by another hero.
 Reply LocalBackend::EquipItem(const json& request) {
@@ -123,7 +179,7 @@ Reply LocalBackend::EquipItem(const json& request) {
                 return Raw("ERROR");
         }
     }
-    record[slotKey][*heroAt] = *item;
+    WearItem(record, *heroAt, slotKey, *item);
     return store_.SetRecord(*user, record) ? Raw("OK") : Raw("ERROR");
 }
 
@@ -161,6 +217,8 @@ Reply LocalBackend::UpgradeItem(const json& request) {
     record["gold"] = gold - price->second.first;
     record[scrollKey] = scrolls - price->second.second;
     record["item_level"][*itemAt] = *level + 1;
+    if (const std::optional<size_t> wearer = WearerOf(record, *item))
+        AddHeroCombat(record, *wearer, combat_rules::ItemLevelFactor(To32(*grade - 1)));
     CountMission(record, MissionAction::ItemLevelUp, *level + 1);
     return store_.SetRecord(*user, record) ? Raw("OK") : Raw("ERROR");
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/local_backend/combat_rules.h"
 #include "tools/local_backend/local_backend.h"
 #include "tools/local_backend/record_fields.h"
 
@@ -130,8 +131,9 @@ struct DrawnHero {
     int64_t tokens = 0;  // 0: the hero is new
 };
 
-// Gives the hero: tokens when the account owns it, else the hero itself at level 1 with empty slots.
-DrawnHero GrantHero(ordered_json& record, int32_t hero, int32_t heroCount) {
+// Gives the hero: tokens when the account owns it, else the hero itself at level 1 with empty slots and
+// the starting combat power of its grade.
+DrawnHero GrantHero(ordered_json& record, int32_t hero, int32_t heroCount, int64_t startingCombat) {
     if (HeroPosition(record, hero)) {
         LocalBackend::PadHeroTokens(record, heroCount);
         ordered_json& tokens = record["hero_token"];
@@ -141,8 +143,10 @@ DrawnHero GrantHero(ordered_json& record, int32_t hero, int32_t heroCount) {
         return DrawnHero{hero, kDuplicateTokens};
     }
     ArrayOf(record, "hero_index").push_back(hero);
-    for (const char* key : kHeroArrays)
-        ArrayOf(record, key).push_back(std::string_view(key) == "hero_level" ? 1 : 0);
+    for (const char* key : kHeroArrays) {
+        const std::string_view name(key);
+        ArrayOf(record, key).push_back(name == "hero_level" ? 1 : name == "hero_combat" ? startingCombat : 0);
+    }
     return DrawnHero{hero, 0};
 }
 
@@ -390,7 +394,10 @@ Reply LocalBackend::BuyBoxHero(const json& request, HeroPrice price, bool ten) {
     for (int32_t n = 0; n < draws; ++n) {
         const std::optional<int32_t> hero = RollHero(weaponType, pickup);
         if (!hero || *hero < 1) return MsgReply("ERROR");
-        drawn.push_back(GrantHero(record, *hero, std::max(heroCount, *hero)));
+        const auto grade = configuration_.heroGrades.find(*hero);
+        const int64_t startingCombat =
+            combat_rules::StartingHeroCombat(grade == configuration_.heroGrades.end() ? 0 : grade->second);
+        drawn.push_back(GrantHero(record, *hero, std::max(heroCount, *hero), startingCombat));
         if (drawn.back().tokens == 0) CountShopMission(record, ShopMission::NewHero);
     }
     CountShopMission(record, ten ? ShopMission::TenSummons : ShopMission::HeroSummon);

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/local_backend/combat_rules.h"
 #include "tools/local_backend/design_table.h"
 #include "tools/local_backend/local_backend.h"
 #include "tools/local_backend/record_fields.h"
@@ -154,8 +155,10 @@ bool LocalBackend::LoadSmithyTables(const std::string& folder, std::string* erro
     std::vector<std::vector<int64_t>> items, options, levels, skins, chromas;
     if (!ReadColumns(folder + "/Item_Info.csv", {Key("Item_Index", 0), NonNegative("Item_Option_type")},
                      &items, error) ||
-        !ReadColumns(folder + "/Item_Option_Info.csv",
-                     {Key("Item_Option_Index", 0), NonNegative("Item_Option_Type")}, &options, error) ||
+        !ReadColumns(
+            folder + "/Item_Option_Info.csv",
+            {Key("Item_Option_Index", 0), NonNegative("Item_Option_Type"), NonNegative("Item_Option_Grade")},
+            &options, error) ||
         !ReadColumns(
             folder + "/Upgrade_Item_Info.csv",
             {Key("Now_Level", 0), NonNegative("Accumulated_Gold"), NonNegative("Accumulated_Scroll")},
@@ -170,7 +173,10 @@ bool LocalBackend::LoadSmithyTables(const std::string& folder, std::string* erro
     Configuration::SmithyTables& t = configuration_.smithy;
     t = Configuration::SmithyTables{};
     for (const auto& row : items) t.itemOptionTypes[To32(row[0])] = To32(row[1]);
-    for (const auto& row : options) t.optionKinds[To32(row[0])] = To32(row[1]);
+    for (const auto& row : options) {
+        t.optionKinds[To32(row[0])] = To32(row[1]);
+        t.optionGrades[To32(row[0])] = To32(row[2]);
+    }
     for (const auto& row : levels) t.accumulatedLevelCost[To32(row[0])] = {To32(row[1]), To32(row[2])};
     for (size_t k = 0; k < skins.size(); ++k)
         t.skins[static_cast<int32_t>(k)] = {To32(skins[k][0] - 1), To32(skins[k][1])};
@@ -243,8 +249,21 @@ Reply LocalBackend::CombineItem(const json& request) {
         }
     }
 
+    // The materials leave their wearers with their combat power; the kept item's wearer gains what the
+    // new grade adds.
+    for (const int64_t material : {*second, *third}) {
+        if (const std::optional<size_t> wearer = WearerOf(record, material))
+            AddHeroCombat(record, *wearer, -ItemCombatOf(record, material));
+    }
     record["item_grade"][main->at] = newGrade;
     if (opens) SetOption(record, main->at, *opens, *newOption);
+    if (const std::optional<size_t> wearer = WearerOf(record, *kept)) {
+        const auto optionGrade = configuration_.smithy.optionGrades.find(To32(newOption.value_or(0)));
+        AddHeroCombat(record, *wearer,
+                      combat_rules::FusionGain(
+                          To32(newGrade - 1), main->level,
+                          optionGrade == configuration_.smithy.optionGrades.end() ? 0 : optionGrade->second));
+    }
     TakeOffEverywhere(record, *second);
     TakeOffEverywhere(record, *third);
     RemoveItems(record, {material1->at, material2->at});
@@ -340,12 +359,17 @@ Reply LocalBackend::OptionRerollRuby(const json& request) {
     if (ruby < kRerollRuby) return MsgReply("NEED");
     std::array<int64_t, 3> options = item->options;
     const size_t rolled = item->grade >= kTopStoredGrade ? 3 : (item->grade >= 3 ? 2 : 1);
+    int64_t combatChange = 0;
     for (size_t k = 0; k < rolled; ++k) {
         const std::optional<int64_t> option = RollOption(configuration_.smithy, item->number);
         if (!option) return MsgReply("ERROR");
+        combatChange += OptionBonusOf(*option) - OptionBonusOf(options[k]);
         options[k] = *option;
         SetOption(record, item->at, k, *option);
     }
+    // A worn item's wearer moves from the old options' worth to the new ones'.
+    if (const std::optional<size_t> wearer = WearerOf(record, *index))
+        AddHeroCombat(record, *wearer, combatChange);
     record["ruby"] = ruby - kRerollRuby;
     if (!store_.SetRecord(*user, record)) return MsgReply("ERROR");
     ordered_json body = ordered_json::object();
@@ -373,6 +397,8 @@ Reply LocalBackend::OptionRerollScroll(const json& request) {
     if (scrolls < 1) return MsgReply("NEED");
     const std::optional<int64_t> option = RollOption(configuration_.smithy, item->number);
     if (!option) return MsgReply("ERROR");
+    if (const std::optional<size_t> wearer = WearerOf(record, *index))
+        AddHeroCombat(record, *wearer, OptionBonusOf(*option) - OptionBonusOf(item->options[slot]));
     SetOption(record, item->at, slot, *option);
     record["scroll_option"] = To32(scrolls - 1);
     if (!store_.SetRecord(*user, record)) return MsgReply("ERROR");

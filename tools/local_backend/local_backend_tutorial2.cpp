@@ -4,7 +4,9 @@
 // holds is a resend and is answered "OK" without doing anything again. The steps that change the
 // account do so once, when the step is first reached: step 1 wears the chosen weapon, step 2 opens the
 // tutorial run (the stage sends it instead of a game start), step 3 gives the gold box's armor, step 4
-// raises that armor one level and step 5 wears it.
+// raises that armor one level (counted as an item level-up of the day and as the highest item level
+// reached, as any item level-up is) and step 5 wears it. Wearing moves the hero's combat power as any
+// equip does.
 //
 // The tutorial run's result finishes that run: it credits the run's gold within what the run could have
 // earned, the experience of account level 2, full energy for the next runs, the chapter progress and the
@@ -63,10 +65,11 @@ constexpr int64_t kBoxStep = 3;
 constexpr int64_t kLevelUpStep = 4;
 constexpr int64_t kArmorStep = 5;
 
-// The gold box of the tutorial always holds the same armor, kept under user item index 4.
+// The gold box of the tutorial always holds the same armor, kept under user item index 4. Its grade is
+// the client's grade 1; stored grades count from 1.
 constexpr int64_t kBoxItemKey = 4;
 constexpr int64_t kBoxItemNumber = 7;
-constexpr int64_t kBoxItemGrade = 1;
+constexpr int64_t kBoxItemGrade = 2;
 constexpr int64_t kBoxItemOption = 42;
 
 // The tutorial run in the store of starts and results: a game type of its own, and the fixed key its one
@@ -82,12 +85,11 @@ constexpr int32_t kExperienceLevel = 2;
 constexpr const char* kWeaponSlot = "hero_weapon";
 constexpr const char* kArmorSlot = "hero_armor";
 
-// The starting hero wears `item` in `slot` (the first hero of the record, the one a new account has).
-bool Wear(ordered_json& record, const char* slot, int64_t item) {
+// Whether the record has the starting hero's `slot` (the first hero of the record, the one a new account
+// has) to wear an item in.
+bool HasStartingSlot(const ordered_json& record, const char* slot) {
     const auto it = record.find(slot);
-    if (it == record.end() || !it->is_array() || it->empty()) return false;
-    (*it)[0] = item;
-    return true;
+    return it != record.end() && it->is_array() && !it->empty();
 }
 
 }  // namespace
@@ -115,7 +117,8 @@ Reply LocalBackend::TutorialSave(const json& request) {
         const auto type = configuration_.itemTypes.find(
             static_cast<int32_t>(Clamp32(record["item_index"][*at].get<int64_t>())));
         if (type == configuration_.itemTypes.end() || type->second < 1 || type->second > 3) return Raw("NO");
-        if (!Wear(record, kWeaponSlot, *param)) return Raw("ERROR");
+        if (!HasStartingSlot(record, kWeaponSlot)) return Raw("ERROR");
+        WearItem(record, 0, kWeaponSlot, *param);
     }
     if (*step == kBoxStep) {
         if (!ItemArraysSound(record) || PositionOf(record, "user_item_index", kBoxItemKey))
@@ -130,8 +133,11 @@ Reply LocalBackend::TutorialSave(const json& request) {
         if (*step == kLevelUpStep) {
             ordered_json& level = record["item_level"][*at];
             level = Clamp32((level.is_number_integer() ? level.get<int64_t>() : 1) + 1);
-        } else if (!Wear(record, kArmorSlot, kBoxItemKey)) {
+            CountMission(record, MissionAction::ItemLevelUp, level.get<int64_t>());
+        } else if (!HasStartingSlot(record, kArmorSlot)) {
             return Raw("ERROR");
+        } else {
+            WearItem(record, 0, kArmorSlot, kBoxItemKey);
         }
     }
     record["tutorial_index"] = *step;

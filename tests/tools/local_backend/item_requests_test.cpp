@@ -122,6 +122,58 @@ TEST_F(ItemRequestsTest, TopGradeItemLevelsPastSixtyToEighty) {
     EXPECT_EQ(Record()["item_level"][1], 80);
 }
 
+// A worn item moves its wearer's stored combat power by the amounts the client adds to the number it
+// shows: on, one level up, off again; an item nobody wears moves nothing. After each step the client's
+// number (kept by its own increments) and the stored one agree, and a new login reads the same.
+TEST_F(ItemRequestsTest, WornItemsMoveTheirWearersStoredCombatPowerAsTheClientCountsIt) {
+    ASSERT_TRUE(started);
+    // An armor of the client's grade 2 (stored 3) at level 4 with options of grades 1 and 2 (10 and 20):
+    // worth 4 x 3 + 17 + 10 + 20 = 59; the hero's stored number starts at 1000.
+    Change([](ordered_json& r) {
+        r["user_item_index"].push_back(4);
+        r["item_index"].push_back(7);
+        r["item_grade"].push_back(3);
+        r["item_level"].push_back(4);
+        r["item_option_1"].push_back(11);
+        r["item_option_2"].push_back(12);
+        r["item_option_3"].push_back(0);
+        r["item_bookmark"].push_back(false);
+        r["hero_combat"][0] = 1000;
+        r["gold"] = 1000000;
+        r["scroll_armor"] = 100;
+        r["scroll_magic"] = 100;
+    });
+    // The client's small tables hold option 11 at grade 1 as the content does; option 12 as the content.
+    data->itemRandomOptionInfo[12] = ItemRandomOptionInfo{12, 4, "", 2, 36, 0};
+    ASSERT_EQ(Request([&](auto cb) { server->Login_User_Renewal("device-S", cb); }), "OK");
+    const auto shown = [&] { return PlayerInfoTestAccess::Edit(*player).userHeroInfo[0].hero_combat; };
+    ASSERT_EQ(shown(), 1000);
+
+    EXPECT_EQ(Equip(1, 4, 4), "OK");
+    player->Equip_Item(1, 4);
+    EXPECT_EQ(Record()["hero_combat"][0], 1059);
+    EXPECT_EQ(shown(), 1059);
+
+    EXPECT_EQ(Upgrade(4, 4), "OK");
+    player->LevelUpItem(4, 4, 5);
+    player->Levelup_Item_Combat(4);
+    EXPECT_EQ(Record()["hero_combat"][0], 1062);
+    EXPECT_EQ(shown(), 1062);
+
+    EXPECT_EQ(Upgrade(3, 3), "OK") << "the magic weapon, which nobody wears";
+    EXPECT_EQ(Record()["hero_combat"][0], 1062);
+
+    EXPECT_EQ(Equip(1, 0, 4), "OK");
+    player->Unequip_Item(1);
+    EXPECT_EQ(Record()["hero_combat"][0], 1000);
+    EXPECT_EQ(shown(), 1000);
+
+    EXPECT_EQ(Equip(1, 4, 4), "OK");
+    player->Equip_Item(1, 4);
+    ASSERT_EQ(Request([&](auto cb) { server->Login_User_Renewal("device-S", cb); }), "OK");
+    EXPECT_EQ(shown(), 1062) << "the login brings back the number the client showed";
+}
+
 TEST_F(ItemRequestsTest, BookmarkFlipsOnlyAnOwnedItem) {
     ASSERT_TRUE(started);
     const auto bookmark = [&](int32_t item) {

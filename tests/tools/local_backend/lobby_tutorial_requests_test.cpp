@@ -63,6 +63,7 @@ TEST_F(LobbyTutorialRequestsTest, EachStepChangesTheAccountOnceOnTheWayToTheEnd)
     ordered_json record = Record();
     EXPECT_EQ(record["tutorial_index"], 1);
     EXPECT_EQ(record["hero_weapon"][0], 1);
+    EXPECT_EQ(record["hero_combat"][0], 0) << "the sword is worth what the bow it replaced was";
     // Step 3 gives the gold box's armor under user item 4, with its fixed option; once.
     EXPECT_EQ(Save(2), "OK");
     EXPECT_EQ(Save(3), "OK");
@@ -70,14 +71,22 @@ TEST_F(LobbyTutorialRequestsTest, EachStepChangesTheAccountOnceOnTheWayToTheEnd)
     record = Record();
     EXPECT_EQ(Items(record), (std::vector<std::vector<int64_t>>{{1, 1, 1}, {2, 3, 1}, {3, 5, 1}, {4, 7, 1}}));
     EXPECT_EQ(record["item_option_1"][3], 42);
-    EXPECT_EQ(record["item_grade"][3], 1);
+    EXPECT_EQ(record["item_grade"][3], 2) << "the client's grade 1, stored counting from 1";
     EXPECT_EQ(record["daily_8"], true) << "the day's gold box";
-    // Step 4 raises the armor one level, step 5 wears it; resends change nothing more.
+    // Step 4 raises the armor one level, counted as the day's item level-up and as the highest item
+    // level reached; step 5 wears it; resends change nothing more.
+    EXPECT_EQ(record["daily_4"], false);
+    EXPECT_EQ(record["achieve_4_my"], 0);
     EXPECT_EQ(Save(4), "OK");
     EXPECT_EQ(Save(4), "OK");
-    EXPECT_EQ(Record()["item_level"][3], 2);
+    record = Record();
+    EXPECT_EQ(record["item_level"][3], 2);
+    EXPECT_EQ(record["daily_4"], true);
+    EXPECT_EQ(record["achieve_4_my"], 2);
     EXPECT_EQ(Save(5), "OK");
-    EXPECT_EQ(Record()["hero_armor"][0], 4);
+    record = Record();
+    EXPECT_EQ(record["hero_armor"][0], 4);
+    EXPECT_EQ(record["hero_combat"][0], 13) << "the armor of grade 1 at level 2: 2 x 3 + 7";
     EXPECT_EQ(Save(6), "OK");
     record = Record();
     EXPECT_EQ(record["tutorial_index"], 6);

@@ -84,6 +84,7 @@ TEST_F(SmithyRequestsTest, FusionRaisesTheKeptItemRemovesTheMaterialsAndRefundsT
     Items({{10, 1, 1, 4}, {11, 1, 1, 2}, {12, 1, 1, 3}, {13, 1, 2, 1}, {14, 3, 1, 1}});
     Change([](ordered_json& r) {
         r["hero_weapon"] = {12};  // a material worn by the hero
+        r["hero_combat"] = {100};
         r["gold"] = 0;
         r["scroll_sword"] = 0;
     });
@@ -122,7 +123,27 @@ TEST_F(SmithyRequestsTest, FusionRaisesTheKeptItemRemovesTheMaterialsAndRefundsT
     EXPECT_EQ(record["gold"], 3300);
     EXPECT_EQ(record["scroll_sword"], 3);
     EXPECT_EQ(record["hero_weapon"][0], 0);
+    EXPECT_EQ(record["hero_combat"][0], 100 - (3 * 2 + 3)) << "the worn material's worth leaves with it";
     EXPECT_EQ(record["weekly_7"], 1);
+}
+
+// A worn kept item adds the fusion's gain to its wearer: at the client's new grade 1, its level + 4 + the
+// worth of the option just given (options 1, 2 and 3 are of grades 0, 1 and 2: 0, 10 and 20).
+TEST_F(SmithyRequestsTest, FusionOfAWornItemAddsTheNewGradesGainToItsWearer) {
+    ASSERT_TRUE(started);
+    Items({{10, 1, 1, 4}, {11, 1, 1, 1}, {12, 1, 1, 1}});
+    Change([](ordered_json& r) {
+        r["hero_weapon"] = {10};
+        r["hero_combat"] = {100};
+    });
+    ASSERT_EQ(Code(Fuse(10, 11, 12)), "OK");
+    const ordered_json record = Record();
+    const int64_t option = record["item_option_1"][0].get<int64_t>();
+    const int64_t worth[] = {0, 0, 10, 20};
+    ASSERT_GE(option, 1);
+    ASSERT_LE(option, 3);
+    EXPECT_EQ(record["hero_combat"][0], 100 + 4 + 4 + worth[option]);
+    EXPECT_EQ(record["hero_weapon"][0], 10);
 }
 
 TEST_F(SmithyRequestsTest, TopGradeCannotBeFused) {
