@@ -193,27 +193,13 @@ const std::vector<ListedField> kSessionOnly = {
 };
 
 // Where the client's record and the one the backend stored really disagree after these runs. Each is left
-// out of the comparison (only the part that differs) until the two agree.
+// out of the comparison (only the part that differs) until the two agree. None is left: the list stays for
+// a disagreement found later, which must be named here with its reason before it is left out.
 struct KnownDisagreement {
     const char* what;
     void (*blank)(PlayerRecord&);
 };
-const std::vector<KnownDisagreement> kKnownDisagreements = {
-    // The client counts one more for daily missions 4 and 13 after a chapter run than the backend stored.
-    {"userDailyMissionInfo", [](PlayerRecord& r) { r.userDailyMissionInfo.clear(); }},
-    // The client counts achievement 4 for the tutorial run (2) where the backend stored none.
-    {"userAchieveInfo", [](PlayerRecord& r) { r.userAchieveInfo.clear(); }},
-    // The armor the tutorial gives holds grade 1 on the client and grade 0 on the backend.
-    {"invenItems: itemGrade",
-     [](PlayerRecord& r) {
-         for (auto& [index, item] : r.invenItems) item.itemGrade = 0;
-     }},
-    // The first hero's combat power is worked out by the client (13) and stored as 0 by the backend.
-    {"userHeroInfo: hero_combat",
-     [](PlayerRecord& r) {
-         for (auto& [index, hero] : r.userHeroInfo) hero.hero_combat = 0;
-     }},
-};
+const std::vector<KnownDisagreement> kKnownDisagreements = {};
 
 const NamedField& FieldNamed(const char* name) {
     for (const NamedField& f : kFields)

@@ -145,6 +145,18 @@ void LocalBackend::WearItem(ordered_json& record, size_t heroAt, const char* slo
     AddHeroCombat(record, heroAt, change);
 }
 
+int64_t LocalBackend::AttackTypeOf(const ordered_json& record, int64_t heroNumber) const {
+    const std::optional<size_t> heroAt = PositionOf(record, "hero_index", heroNumber);
+    const std::optional<int64_t> weapon = heroAt ? At(record, kSlotKeys[0], *heroAt) : std::nullopt;
+    const std::optional<size_t> itemAt =
+        weapon && *weapon > 0 ? PositionOf(record, "user_item_index", *weapon) : std::nullopt;
+    const std::optional<int64_t> number = itemAt ? At(record, "item_index", *itemAt) : std::nullopt;
+    if (!number) return 0;
+    const auto type = configuration_.itemTypes.find(To32(*number));
+    return type != configuration_.itemTypes.end() && type->second >= 1 && type->second <= 3 ? type->second
+                                                                                            : 0;
+}
+
 // Puts an owned item on an owned hero (user_item_index 0 empties the slot of item_type). The item must
 // belong to the account, be of the type sent, fit the hero's weapon kind and not be worn by another hero.
 Reply LocalBackend::EquipItem(const json& request) {

@@ -132,7 +132,9 @@ Reply LocalBackend::TowerResult(const json& request) {
     }
     r["raid_token"] = std::min<int64_t>(TowerStored(r, "raid_token") + TowerRaidTokens(*floor), INT32_MAX);
     CountCubeMission(r, CubeMission::Tower);
-    CountMission(r, MissionAction::TowerResult);
+    // The request names the hero ("character", from 1), not its weapon: the attack type of the day's
+    // missions is that of the weapon the server knows the hero wears.
+    CountMission(r, MissionAction::TowerResult, AttackTypeOf(r, *character));
     if (!store_.SetRecord(*user, r)) return TowerMsg("ERROR");
     // Ranked against every account's stored best, so the board survives a restart of the server.
     const std::optional<int64_t> rank =

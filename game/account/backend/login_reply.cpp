@@ -85,8 +85,8 @@ std::optional<LoginReply> LoginReply::Parse(const engine::Json& reply, std::stri
     r.userDailyMissionExp = read.Int32("daily_exp");
     for (int32_t n = 1; n <= 15; ++n) {
         const std::string key = "daily_" + std::to_string(n);
-        const bool isNumber = n == 2 || n == 3 || n == 10 || n == 11 || n == 12;
-        r.userDailyMissionInfo.push_back(isNumber ? read.Int32(key) : (read.Bool(key) ? 1 : 0));
+        const bool isFlag = PlayerInfo::DailyMissionIsFlag(n - 1);
+        r.userDailyMissionInfo.push_back(isFlag ? (read.Bool(key) ? 1 : 0) : read.Int32(key));
     }
     for (const char* key : {"reward_20", "reward_40", "reward_60", "reward_80", "reward_100"}) {
         r.userDailyMissionRewardInfo.push_back(read.Bool(key));

@@ -104,7 +104,11 @@ public:
     // The counter lists of the missions and achievements.
     using Counter = MissionCounter;
     // Counts `amount` onto entry `index` of a counter list, saturating; nothing outside the filled list.
+    // A daily mission the backend keeps as done or not stops at 1.
     void CountMission(Counter list, int32_t index, int32_t amount = 1);
+    // Whether the backend keeps daily mission k as done or not (the login reply's booleans) rather than
+    // as a count: every one but 1, 2, 9, 10 and 11.
+    static bool DailyMissionIsFlag(int32_t k) { return k != 1 && k != 2 && k != 9 && k != 10 && k != 11; }
     // Entry `index` of a counter list becomes `value`; nothing outside the filled list.
     void SetMissionCount(Counter list, int32_t index, int32_t value);
     // Daily mission `k` claimed: its bit is set.

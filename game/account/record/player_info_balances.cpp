@@ -61,7 +61,14 @@ std::vector<int32_t>& PlayerInfo::MissionCounts(Counter list) {
 }
 
 void PlayerInfo::CountMission(Counter list, int32_t index, int32_t amount) {
-    record_lists::AddAt(MissionCounts(list), index, amount);
+    std::vector<int32_t>& counts = MissionCounts(list);
+    record_lists::AddAt(counts, index, amount);
+    // The screens count every action of the day, but the backend keeps these missions as done or not and
+    // the next login reads 1: counted on past 1, the progress would fall back at that login. The count
+    // stops at 1, which is all these missions need.
+    if (list == Counter::Daily && DailyMissionIsFlag(index)) {
+        if (int32_t* entry = EntryAt(counts, index)) *entry = std::min(*entry, 1);
+    }
 }
 
 void PlayerInfo::SetMissionCount(Counter list, int32_t index, int32_t value) {

@@ -96,7 +96,8 @@ TEST_F(LevelUpTest, HighestCountsEveryHeldItemAndTiesAreHighest) {
     LevelUp(b, "OK");  // `a` now stands at 31
     EXPECT_NE(scripted->requests().back().body.find(R"("ishighest":"False")"), std::string::npos);
     EXPECT_EQ(player->Record().userAchieveInfo[3], 1);
-    EXPECT_EQ(player->Record().userDailyMissionInfo[3], 2);
+    // The day's item level-up is kept as done or not: two level-ups leave 1, as the next login reads.
+    EXPECT_EQ(player->Record().userDailyMissionInfo[3], 1);
 }
 
 TEST_F(LevelUpTest, AWornItemRaisesCombatByItsGradeStepAndItsSlotByItsGain) {

@@ -46,7 +46,9 @@ TEST_F(MasteryTest, EachLevelCostsItsOwnRowAndSetsThePercentPart) {
                   (level + 1) * mastery.masteryRise);
         EXPECT_EQ(masteries->masteryLvTexts[m]->text, "Lv. " + std::to_string(level + 1));
     }
-    EXPECT_EQ(player->Record().userDailyMissionInfo[6], 3);
+    // The day's mastery level-up is kept as done or not (1, as the next login reads); the achievement
+    // counts every level.
+    EXPECT_EQ(player->Record().userDailyMissionInfo[6], 1);
     EXPECT_EQ(player->Record().userAchieveInfo[5], 3);
     EXPECT_NE(LastBody(kUpgrade).find("\"byte_index\":\"" + std::to_string(mastery.masteryIdx) + "\""),
               std::string::npos);

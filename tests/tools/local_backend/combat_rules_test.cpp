@@ -30,7 +30,10 @@ TEST(CombatRulesTest, AnItemIsWorthItsLevelsItsBaseAndTheOptionsItsGradeCounts) 
         {"option grades 0 and 6 add nothing", 6, 1, {0, 6, -1}, 320},
         {"a grade above 6", 7, 10, {5, 5, 5}, 0},
         {"a negative grade", -1, 10, {5, 5, 5}, 0},
-        {"a level past 32 bits is held to them", 0, std::numeric_limits<int64_t>::max(), {0, 0, 0},
+        {"a level past 32 bits is held to them",
+         0,
+         std::numeric_limits<int64_t>::max(),
+         {0, 0, 0},
          int64_t{std::numeric_limits<int32_t>::max()} * 2 + 3},
     };
     for (const Case& c : cases) {
@@ -58,7 +61,7 @@ TEST(CombatRulesTest, AFusionAddsByTheNewGradeTheLevelAndTheNewOption) {
         int64_t gain;
     };
     const Case cases[] = {
-        {1, 5, 2, 5 + 4 + 20}, {2, 5, 3, 10 + 40}, {3, 5, 5, 5 + 19}, {4, 1, 5, 40},  {4, 30, 0, 40},
+        {1, 5, 2, 5 + 4 + 20}, {2, 5, 3, 10 + 40},  {3, 5, 5, 5 + 19}, {4, 1, 5, 40}, {4, 30, 0, 40},
         {5, 7, 1, 7 + 79},     {6, 9, 4, 160 + 70}, {6, 9, 0, 160},    {0, 5, 5, 0},  {7, 5, 5, 0},
     };
     for (const Case& c : cases) {

@@ -34,9 +34,10 @@ protected:
         now += played;
         return code;
     }
-    std::string Result(int32_t type, int32_t floor, const std::string& record = "00:10:00") {
+    std::string Result(int32_t type, int32_t floor, const std::string& record = "00:10:00",
+                       int32_t character = 4) {
         return Request([&](auto cb) {
-            Game()->Ranking_Top_Result({user, type, floor, record, 4, 0, 100, 900, "3,5"}, cb);
+            Game()->Ranking_Top_Result({user, type, floor, record, character, 0, 100, 900, "3,5"}, cb);
         });
     }
     int64_t Stored(const std::string& key) {
@@ -64,6 +65,42 @@ TEST_F(TowerResultTest, AResultIsTakenOnceForAStartedRunAndRanked) {
     // The same result sent again finds no open run: nothing more is granted.
     EXPECT_EQ(Result(2, 30), "NO");
     EXPECT_EQ(Stored("raid_token"), tokens + 8);
+}
+
+// The result names its hero, not the hero's weapon: the day's mission of the attack type (12 to 14, the
+// login's "daily_13" to "daily_15") is that of the weapon the server knows the hero wears.
+TEST_F(TowerResultTest, TheDaysAttackTypeMissionIsThatOfTheWeaponTheHeroWears) {
+    ASSERT_TRUE(started);
+    std::string error;
+    ASSERT_TRUE(backend.LoadDesignTables(std::string(SOURCE_ROOT) + "/content/data/Tables", &error)) << error;
+    struct Case {
+        const char* name;
+        int64_t worn;  // a new account's sword 1, bow 2, magic weapon 3; 0 none
+        const char* counted;
+    };
+    const Case cases[] = {
+        {"the sword", 1, "daily_13"},
+        {"the bow", 2, "daily_14"},
+        {"the magic weapon", 3, "daily_15"},
+        {"no weapon", 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend.WithStore([&](local_backend::BackendStore& store) {
+            auto record = store.FindByIndex(user)->record;
+            record["hero_weapon"][0] = c.worn;
+            for (const char* key : {"daily_13", "daily_14", "daily_15"}) record[key] = false;
+            return store.SetRecord(user, record);
+        });
+        ASSERT_EQ(Start(1), "OK");
+        ASSERT_EQ(Result(1, 10, "00:10:00", 1), "OK");
+        const auto record = backend.WithStore(
+            [&](local_backend::BackendStore& store) { return store.FindByIndex(user)->record; });
+        for (const char* key : {"daily_13", "daily_14", "daily_15"}) {
+            SCOPED_TRACE(key);
+            EXPECT_EQ(record[key], c.counted != nullptr && std::string(key) == c.counted);
+        }
+    }
 }
 
 TEST_F(TowerResultTest, TheBestRunOfEachAccountIsRankedByFloorThenTime) {

@@ -76,5 +76,26 @@ TEST_F(RecordTest, StepsAimedOutsideTheirListsChangeNothing) {
     EXPECT_EQ(record->Record().seasonPass_Normal, (std::vector<bool>{false, false, true}));
 }
 
+// The daily missions the backend keeps as done or not (the login reads them as 0 or 1) stop at 1 however
+// often the day's actions count them, so the next login reads what the screens showed; the missions it
+// counts (1, 2, 9, 10, 11), the weekly missions and the achievements count on.
+TEST_F(RecordTest, DailyMissionsTheBackendKeepsAsDoneOrNotStopAtOne) {
+    PlayerRecord& fields = PlayerInfoTestAccess::Edit(*record);
+    fields.userDailyMissionInfo.assign(15, 0);
+    fields.userWeeklyMissionInfo.assign(10, 0);
+    fields.userAchieveInfo.assign(14, 0);
+    for (int32_t k = 0; k < 15; ++k) {
+        for (int32_t n = 0; n < 3; ++n) record->CountMission(PlayerInfo::Counter::Daily, k);
+    }
+    for (int32_t n = 0; n < 3; ++n) {
+        record->CountMission(PlayerInfo::Counter::Weekly, 1);
+        record->CountMission(PlayerInfo::Counter::Achieve, 7);
+    }
+    EXPECT_EQ(record->Record().userDailyMissionInfo,
+              (std::vector<int32_t>{1, 3, 3, 1, 1, 1, 1, 1, 1, 3, 3, 3, 1, 1, 1}));
+    EXPECT_EQ(record->Record().userWeeklyMissionInfo[1], 3);
+    EXPECT_EQ(record->Record().userAchieveInfo[7], 3);
+}
+
 }  // namespace
 }  // namespace record_test
