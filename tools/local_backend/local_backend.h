@@ -519,6 +519,8 @@ private:
                   int64_t userItemIndex) const;
     // The combat power an option adds to an item of the hero wearing it, from its option number.
     int64_t OptionBonusOf(int64_t option) const;
+    // The combat power a newly obtained hero of `heroNumber` (from 1) starts with, by its grade.
+    int64_t StartingCombatOf(int64_t heroNumber) const;
     // The attack type (1 sword, 2 bow, 3 magic) of the weapon the owned hero of `heroNumber` (from 1)
     // wears, for a result that names its hero and not its weapon; 0 without a weapon.
     int64_t AttackTypeOf(const nlohmann::ordered_json& record, int64_t heroNumber) const;

@@ -145,6 +145,11 @@ void LocalBackend::WearItem(ordered_json& record, size_t heroAt, const char* slo
     AddHeroCombat(record, heroAt, change);
 }
 
+int64_t LocalBackend::StartingCombatOf(int64_t heroNumber) const {
+    const auto grade = configuration_.heroGrades.find(To32(heroNumber));
+    return combat_rules::StartingHeroCombat(grade == configuration_.heroGrades.end() ? 0 : grade->second);
+}
+
 int64_t LocalBackend::AttackTypeOf(const ordered_json& record, int64_t heroNumber) const {
     const std::optional<size_t> heroAt = PositionOf(record, "hero_index", heroNumber);
     const std::optional<int64_t> weapon = heroAt ? At(record, kSlotKeys[0], *heroAt) : std::nullopt;

@@ -57,12 +57,15 @@ std::optional<size_t> HeroPosition(const ordered_json& record, int64_t hero) {
     return std::nullopt;
 }
 
-// Makes a hero owned at level 1 with empty slots (nothing when it already is).
-void AddHero(ordered_json& record, int64_t hero) {
+// Makes a hero owned at level 1 with empty slots and `combat` as its combat power (nothing when it
+// already is).
+void AddHero(ordered_json& record, int64_t hero, int64_t combat) {
     if (HeroPosition(record, hero)) return;
     ArrayOf(record, "hero_index").push_back(hero);
-    for (const char* key : kHeroArrays)
-        ArrayOf(record, key).push_back(std::string_view(key) == "hero_level" ? 1 : 0);
+    for (const char* key : kHeroArrays) {
+        const std::string_view name(key);
+        ArrayOf(record, key).push_back(name == "hero_level" ? 1 : name == "hero_combat" ? combat : 0);
+    }
 }
 
 void AddHeroTokens(ordered_json& record, int64_t hero, int64_t tokens, int32_t heroCount) {
@@ -327,7 +330,7 @@ Reply LocalBackend::SideStoryStepReward(const json& request, bool survival) {
         if (HeroPosition(record, kBoardHero)) {
             AddHeroTokens(record, kBoardHero, kBoardHeroTokens, HeroCount());
         } else {
-            AddHero(record, kBoardHero);
+            AddHero(record, kBoardHero, StartingCombatOf(kBoardHero));
             code = "HERO";
         }
     } else if (*step == 1) {
@@ -568,7 +571,7 @@ Reply LocalBackend::TutorialDrawConfirm(const json& request) {
         if (given > 0) {
             AddHeroTokens(record, hero, given, heroCount);
         } else {
-            AddHero(record, hero);
+            AddHero(record, hero, StartingCombatOf(hero));
         }
     }
     record.erase("tutorial_draw_hero");

@@ -13,7 +13,6 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/local_backend/combat_rules.h"
 #include "tools/local_backend/local_backend.h"
 #include "tools/local_backend/record_fields.h"
 
@@ -394,10 +393,7 @@ Reply LocalBackend::BuyBoxHero(const json& request, HeroPrice price, bool ten) {
     for (int32_t n = 0; n < draws; ++n) {
         const std::optional<int32_t> hero = RollHero(weaponType, pickup);
         if (!hero || *hero < 1) return MsgReply("ERROR");
-        const auto grade = configuration_.heroGrades.find(*hero);
-        const int64_t startingCombat =
-            combat_rules::StartingHeroCombat(grade == configuration_.heroGrades.end() ? 0 : grade->second);
-        drawn.push_back(GrantHero(record, *hero, std::max(heroCount, *hero), startingCombat));
+        drawn.push_back(GrantHero(record, *hero, std::max(heroCount, *hero), StartingCombatOf(*hero)));
         if (drawn.back().tokens == 0) CountShopMission(record, ShopMission::NewHero);
     }
     CountShopMission(record, ten ? ShopMission::TenSummons : ShopMission::HeroSummon);

@@ -11,6 +11,7 @@
 
 #include "tests/game/account/backend/loopback_backend_fixture.h"
 #include "tests/support/player_info_test_access.h"
+#include "tools/local_backend/combat_rules.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace {
@@ -399,6 +400,13 @@ TEST_F(Modes2RequestsTest, TheTutorialDrawGrantsOnlyItsLatestDrawOnceAfterAtMost
         }
     }
     for (int32_t hero : fresh) EXPECT_TRUE(Owns(after, hero)) << hero;
+    // A new hero starts with its grade's combat power, as the client credits it.
+    for (size_t k = before["hero_index"].size(); k < after["hero_index"].size(); ++k) {
+        const int32_t hero = after["hero_index"][k].get<int32_t>();
+        EXPECT_EQ(after["hero_combat"][k].get<int64_t>(), local_backend::combat_rules::StartingHeroCombat(
+                                                              backend.configuration().heroGrades.at(hero)))
+            << hero;
+    }
     EXPECT_EQ(after["hero_index"].size(), before["hero_index"].size() + fresh.size());
     for (const auto& [hero, count] : tokens)
         EXPECT_EQ(TokensOf(after, hero), TokensOf(before, hero) + count) << hero;

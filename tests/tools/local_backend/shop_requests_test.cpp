@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/game/account/backend/loopback_backend_fixture.h"
+#include "tools/local_backend/combat_rules.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace {
@@ -129,6 +130,14 @@ TEST_F(ShopRequestsTest, HeroDrawsGiveHeroesOrTokensAndChargeTheirPrice) {
         for (const auto& hero : record["hero_index"])
             owned = owned || hero.get<int32_t>() == result.hero_index;
         EXPECT_TRUE(owned) << result.hero_index;
+    }
+    // Each drawn hero starts with its grade's combat power, as the client credits it (the starting hero,
+    // position 0, keeps its own).
+    for (size_t k = 1; k < record["hero_index"].size(); ++k) {
+        const int32_t hero = record["hero_index"][k].get<int32_t>();
+        SCOPED_TRACE(hero);
+        EXPECT_EQ(record["hero_combat"][k].get<int64_t>(), local_backend::combat_rules::StartingHeroCombat(
+                                                               backend.configuration().heroGrades.at(hero)));
     }
     // A single draw answers "HERO" for a hero not owned yet and "OK" for one owned (its tokens).
     const std::string single = Request([&](auto cb) { server->Buy_Box_Hero(user, cb); });
