@@ -82,8 +82,9 @@ bool HasSkin(const ordered_json& record, int32_t skin) {
 // ---- the side stories ----
 
 // The hero and the skin of the side-story board, and the tokens its first step gives an owner of the
-// hero instead of the hero.
-constexpr int64_t kBoardHero = 13;
+// hero instead of the hero. The record numbers heroes from 1: the board's hero is the client's hero 13
+// (counted from 0, as its design table is), stored as 14, which the login reads back as hero 13.
+constexpr int64_t kBoardHero = 14;
 constexpr int32_t kBoardSkin = 22;
 constexpr int64_t kBoardHeroTokens = 50;
 // Steps 0 to 11 of the board: step 0 the hero, step 1 the skin (once the story is cleared), step i from

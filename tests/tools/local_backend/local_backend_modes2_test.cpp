@@ -143,7 +143,9 @@ TEST_F(Modes2RequestsTest, BoardStepsPayOnceWhenTheirMilestoneIsReached) {
     const ordered_json after = Record();
     EXPECT_EQ(Of(after, "ruby"), Of(before, "ruby") + 1000);
     EXPECT_EQ(Of(after, "summon_card"), Of(before, "summon_card") + 10);
-    EXPECT_TRUE(Owns(after, 13));
+    // Stored numbers count from 1: 14 is the hero 13 the client's board shows and grants.
+    EXPECT_TRUE(Owns(after, 14));
+    EXPECT_FALSE(Owns(after, 13));
     EXPECT_EQ(Of(after, "side_survival_clear"), 0b1101);
     EXPECT_EQ(Of(after, "side_survival_token"), 250) << "claims do not spend tokens";
 
@@ -174,9 +176,9 @@ TEST_F(Modes2RequestsTest, DungeonResultsBoundTheirTokensByFloorsAndKeepTheirOwn
 
     // A survival claim of step 0 brought the hero, so the dungeon's step 0 gives its tokens instead.
     ASSERT_EQ(SurvivalReward(0), "HERO");
-    const int64_t tokens = TokensOf(Record(), 13);
+    const int64_t tokens = TokensOf(Record(), 14);
     EXPECT_EQ(Request([&](auto cb) { Game()->Event_Anniversary_Reward(0, cb); }), "OK");
-    EXPECT_EQ(TokensOf(Record(), 13), tokens + 50);
+    EXPECT_EQ(TokensOf(Record(), 14), tokens + 50);
     EXPECT_EQ(Request([&](auto cb) { Game()->Event_Anniversary_Reward(0, cb); }), "GOT");
 }
 
