@@ -23,6 +23,7 @@
 #include "game/account/backend/http_client.h"
 #include "game/backend_api/server_function.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/temp_database.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace test_support {
@@ -39,7 +40,7 @@ protected:
         }
         database = std::filesystem::temp_directory_path() /
                    (prefix + "_" + std::to_string(::getpid()) + "_" + test + ".sqlite");
-        std::filesystem::remove(database);
+        test_support::RemoveDatabase(database);
         std::string error;
         if (designTables) {
             EXPECT_TRUE(backend.LoadDesignTables(std::string(SOURCE_ROOT) + "/content/data/Tables", &error))
@@ -56,7 +57,7 @@ protected:
     ~BackendSceneTest() override {
         HostInfo::ConfigureHost("");
         backend.Stop();
-        std::filesystem::remove(database);
+        test_support::RemoveDatabase(database);
     }
 
     // Steps frames (yielding a little to the server thread each) until the condition holds.

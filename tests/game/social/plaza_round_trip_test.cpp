@@ -38,6 +38,7 @@
 #include "tests/support/chat_servers.h"
 #include "tests/support/chat_tickets.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/temp_database.h"
 #include "tests/support/ui_input.h"
 #include "tools/local_backend/local_backend.h"
 
@@ -48,7 +49,7 @@ protected:
     PlazaRoundTripTest() {
         database = std::filesystem::temp_directory_path() /
                    ("plaza_round_trip_" + std::to_string(::getpid()) + ".sqlite");
-        std::filesystem::remove(database);
+        test_support::RemoveDatabase(database);
         std::string error;
         started = backend.Start(0, database.string(), &error) && servers.Start(&error);
         EXPECT_TRUE(started) << error;
@@ -65,7 +66,7 @@ protected:
         engine::ChatSettings::Reset();
         HostInfo::ConfigureHost("");
         backend.Stop();
-        std::filesystem::remove(database);
+        test_support::RemoveDatabase(database);
     }
 
     bool Await(const std::function<bool()>& condition, int32_t frames = 20000) {

@@ -23,6 +23,7 @@
 #include "tests/game/stage/stage_fixture.h"
 #include "tests/support/player_info_test_access.h"
 #include "tests/support/record_items.h"
+#include "tests/support/temp_database.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace stage_test {
@@ -421,7 +422,7 @@ protected:
         database = std::filesystem::temp_directory_path() /
                    ("stage_run_end_" + std::to_string(::getpid()) + "_" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite");
-        std::filesystem::remove(database);
+        test_support::RemoveDatabase(database);
         std::string error;
         ASSERT_TRUE(backend.Start(0, database.string(), &error)) << error;
         engine::Http().UseCurl();
@@ -439,7 +440,7 @@ protected:
     }
     void TearDown() override {
         backend.Stop();
-        std::filesystem::remove(database);
+        test_support::RemoveDatabase(database);
     }
 
     std::string Request(const std::function<void(ServerFunction::CodeCallback)>& send) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/temp_database.h"
 #include "tools/local_backend/chat_ticket.h"
 #include "tools/local_backend/local_backend.h"
 
@@ -23,7 +24,7 @@ protected:
         database = std::filesystem::temp_directory_path() /
                    ("chat_ticket_" + std::to_string(::getpid()) + "_" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite");
-        std::filesystem::remove(database);
+        test_support::RemoveDatabase(database);
         backend = std::make_unique<local_backend::LocalBackend>();
         backend->configuration().chatTicketKey = kKey;
         std::string error;
@@ -42,7 +43,7 @@ protected:
     }
     void TearDown() override {
         backend.reset();
-        std::filesystem::remove(database);
+        test_support::RemoveDatabase(database);
     }
 
     httplib::Result Post(const std::string& path, const std::string& body, const std::string& session = {}) {

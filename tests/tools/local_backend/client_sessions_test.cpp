@@ -1,5 +1,6 @@
 // The local backend ties each client request to the installation that signed in: a login gives a
 // session credential in a reply header, and a request acting for an account must carry that account's.
+#include "tests/support/temp_database.h"
 #include "tools/local_backend/local_backend.h"
 #include "tools/local_backend/platform_proof.h"
 
@@ -32,7 +33,7 @@ protected:
         database = std::filesystem::temp_directory_path() /
                    ("client_sessions_" + std::to_string(::getpid()) + "_" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite");
-        std::filesystem::remove(database);
+        test_support::RemoveDatabase(database);
         StartBackend();
         ASSERT_EQ(Post("/User/Add_User_Renewal", SignUpBody("Alice", "device-a")).body, "\"OK\"");
         ASSERT_EQ(Post("/User/Add_User_Renewal", SignUpBody("Bobby", "device-b")).body, "\"OK\"");
@@ -42,7 +43,7 @@ protected:
     }
     void TearDown() override {
         backend.reset();
-        std::filesystem::remove(database);
+        test_support::RemoveDatabase(database);
     }
 
     void StartBackend() {

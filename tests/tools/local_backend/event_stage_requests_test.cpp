@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/temp_database.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace {
@@ -23,7 +24,7 @@ protected:
         database = std::filesystem::temp_directory_path() /
                    ("event_stage_requests_" + std::to_string(::getpid()) + "_" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite");
-        std::filesystem::remove(database);
+        test_support::RemoveDatabase(database);
         backend = std::make_unique<local_backend::LocalBackend>();
         ASSERT_TRUE(backend->Start(0, database.string()));
         std::string error;
@@ -37,7 +38,7 @@ protected:
     }
     void TearDown() override {
         backend.reset();
-        std::filesystem::remove(database);
+        test_support::RemoveDatabase(database);
     }
     ordered_json Record() {
         return backend->WithStore(

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/platform_proof.h"
+#include "tests/support/temp_database.h"
 #include "tools/local_backend/local_backend.h"
 #include "tools/local_backend/platform_proof.h"
 
@@ -33,7 +34,7 @@ public:
         database = std::filesystem::temp_directory_path() /
                    ("forged_requests_" + std::to_string(::getpid()) + "_" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite");
-        std::filesystem::remove(database);
+        test_support::RemoveDatabase(database);
         backend.configuration().clock = [this] { return now.load(); };
         backend.configuration().platformKey = kKey;
         ASSERT_TRUE(backend.Start(0, database.string()));
@@ -52,7 +53,7 @@ public:
     }
     void TearDown() override {
         backend.Stop();
-        std::filesystem::remove(database);
+        test_support::RemoveDatabase(database);
     }
 
     int64_t AddUser(const std::string& nickname, const std::string& device) {

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/temp_database.h"
 #include "tools/local_backend/account_locks.h"
 #include "tools/local_backend/local_backend.h"
 
@@ -37,9 +38,7 @@ protected:
         backend.reset();
         Remove();
     }
-    void Remove() {
-        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(database.string() + suffix);
-    }
+    void Remove() { test_support::RemoveDatabase(database); }
 
     // Signs up `count` accounts with rubies for every purchase; their indexes.
     std::vector<int64_t> SignUp(int count) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/temp_database.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace {
@@ -20,7 +21,7 @@ protected:
         database = std::filesystem::temp_directory_path() /
                    ("run_results_" + std::to_string(::getpid()) + "_" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite");
-        std::filesystem::remove(database);
+        test_support::RemoveDatabase(database);
         Open();
         ASSERT_EQ(backend->WithStore([&](local_backend::BackendStore& store) {
             return store.AddUser("Runner", "device-1", "uid", "Korean", "A", &user);
@@ -29,7 +30,7 @@ protected:
     }
     void TearDown() override {
         backend.reset();
-        std::filesystem::remove(database);
+        test_support::RemoveDatabase(database);
     }
     void Open() {
         backend.reset();

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/temp_database.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace {
@@ -35,9 +36,7 @@ protected:
         backend.reset();
         Remove();
     }
-    void Remove() {
-        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(database.string() + suffix);
-    }
+    void Remove() { test_support::RemoveDatabase(database); }
 
     // A value read through a connection of its own, as another program reading the file would.
     std::string ReadElsewhere(const char* sql) {

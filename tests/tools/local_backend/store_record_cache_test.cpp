@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/temp_database.h"
 #include "tools/local_backend/backend_store.h"
 
 namespace {
@@ -33,9 +34,7 @@ protected:
         if (other) sqlite3_close(other);
         Remove();
     }
-    void Remove() {
-        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(database.string() + suffix);
-    }
+    void Remove() { test_support::RemoveDatabase(database); }
     // Another program's connection to the file.
     sqlite3* Other() {
         if (!other) sqlite3_open(database.string().c_str(), &other);

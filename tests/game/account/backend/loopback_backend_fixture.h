@@ -17,6 +17,7 @@
 #include "game/account/record/player_info.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "tests/game/account/backend/backend_fixture.h"
+#include "tests/support/temp_database.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace backend_test {
@@ -27,7 +28,7 @@ protected:
 
     ~LoopbackBackendTest() override {
         backend.Stop();
-        if (!database.empty()) std::filesystem::remove(database);
+        if (!database.empty()) test_support::RemoveDatabase(database);
     }
 
     // Starts the backend on a free port (configure it before), then the client's services: the wait
@@ -37,7 +38,7 @@ protected:
         database = std::filesystem::temp_directory_path() /
                    (databasePrefix + std::to_string(::getpid()) + "_" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite");
-        std::filesystem::remove(database);
+        test_support::RemoveDatabase(database);
         std::string error;
         started = backend.Start(0, database.string(), &error);
         EXPECT_TRUE(started) << error;

@@ -26,6 +26,7 @@
 #include "game/stage/run/move_stage.h"
 #include "tests/game/stage/stage_fixture.h"
 #include "tests/support/player_info_test_access.h"
+#include "tests/support/temp_database.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace event_test {
@@ -37,7 +38,7 @@ protected:
         database = std::filesystem::temp_directory_path() /
                    ("event_stage_" + std::to_string(::getpid()) + "_" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite");
-        std::filesystem::remove(database);
+        test_support::RemoveDatabase(database);
         std::string error;
         ASSERT_TRUE(backend.Start(0, database.string(), &error)) << error;
         ASSERT_TRUE(backend.LoadDesignTables(std::string(SOURCE_ROOT) + "/content/data/Tables", &error))
@@ -59,7 +60,7 @@ protected:
     }
     void TearDown() override {
         backend.Stop();
-        std::filesystem::remove(database);
+        test_support::RemoveDatabase(database);
     }
 
     std::string Request(const std::function<void(ServerFunction::CodeCallback)>& send) {

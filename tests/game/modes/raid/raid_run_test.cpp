@@ -27,6 +27,7 @@
 #include "game/stage/ui_manager.h"
 #include "tests/game/stage/stage_fixture.h"
 #include "tests/support/player_info_test_access.h"
+#include "tests/support/temp_database.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace {
@@ -38,7 +39,7 @@ protected:
         database = std::filesystem::temp_directory_path() /
                    ("raid_run_" + std::to_string(::getpid()) + "_" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite");
-        std::filesystem::remove(database);
+        test_support::RemoveDatabase(database);
         backend.configuration().clock = [this] { return now.load(); };
         std::string error;
         ASSERT_TRUE(backend.Start(0, database.string(), &error)) << error;
@@ -78,7 +79,7 @@ protected:
     }
     void TearDown() override {
         backend.Stop();
-        std::filesystem::remove(database);
+        test_support::RemoveDatabase(database);
     }
 
     std::string Request(const std::function<void(ServerFunction::CodeCallback)>& send) {
