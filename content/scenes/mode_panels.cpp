@@ -10,6 +10,7 @@
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/season_reward_panels.h"
 #include "content/scenes/social_screens.h"
+#include "content/scenes/sprite_captions.h"
 #include "engine/core/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -455,15 +456,14 @@ void BuildModePages(engine::Transform* page, engine::Transform* ui, LobbyManager
             });
             d->topCategoryBackgroundImages[i] = selector->GetComponent<engine::Image>();
             d->topCategoryWeaponImages[i] = Part<engine::Image>("Weapon", selector->transform());
-            // The selector's card and its weapon's picture, tinted by their names (the page colours the
-            // chosen card).
-            for (const auto& [image, name] :
-                 {std::pair{d->topCategoryBackgroundImages[i].get(), "Tower Category"},
-                  std::pair{d->topCategoryWeaponImages[i].get(), "Tower Weapon"}}) {
-                auto picture = std::make_shared<engine::Sprite>();
-                picture->name = std::string(name) + " " + std::to_string(c + 1);
-                image->sprite = std::move(picture);
-            }
+            // The selector's card, tinted by its name (the page colours the chosen card), and the picture
+            // of the weapons its tower admits: category c takes the heroes of attack type c + 1, whose
+            // weapons are the items of kind c + 1, and the picture names them from the item table.
+            auto card = std::make_shared<engine::Sprite>();
+            card->name = "Tower Category " + std::to_string(c + 1);
+            d->topCategoryBackgroundImages[i]->sprite = std::move(card);
+            d->topCategoryWeaponImages[i]->sprite =
+                engine::Sprite::Create(std::to_string(c + 1), 140.0f, 140.0f, kWeaponKindTexture);
             // The card: the tower's weapon, its name and its start buttons, large enough for a finger.
             Put(selector, engine::Vector2(-330.0f + 330.0f * static_cast<float>(c), 380.0f),
                 engine::Vector2(310.0f, 360.0f));

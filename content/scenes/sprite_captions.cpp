@@ -192,6 +192,18 @@ std::string DungeonCaption(int32_t sprite) {
     }
 }
 
+// The names of the items of kind `kind` ("Long Sword" and "Twin Blades" for the swords), one a line in
+// the table's order; empty for a kind the table has no item of.
+std::string KindCaption(const DataManager& data, int32_t kind) {
+    std::string names;
+    for (const auto& [index, item] : data.itemInfo) {
+        if (item.itemType != kind || item.itemName.empty()) continue;
+        if (!names.empty()) names += '\n';
+        names += item.itemName;
+    }
+    return names;
+}
+
 // A scene's own sprite by its name, its word joints as blanks ("mission_chest" reads "mission chest").
 std::string OwnName(std::string_view name) {
     std::string words(name);
@@ -214,6 +226,11 @@ std::string SpriteCaptionOf(const engine::Sprite& sprite) {
         const std::optional<int32_t> hero = Number(name.substr(0, name.find('_')));
         const DataManager* data = DataManager::instance;
         return hero && data && data->isLoaded ? HeroName(*data, *hero) : std::string();
+    }
+    if (texture == kWeaponKindTexture) {
+        const std::optional<int32_t> kind = Number(sprite.name);
+        const DataManager* data = DataManager::instance;
+        return kind && data && data->isLoaded ? KindCaption(*data, *kind) : std::string();
     }
     if (texture.substr(0, kAtlasPrefix.size()) != kAtlasPrefix) {
         if (Number(sprite.name)) return std::string();  // a bare number names nothing
