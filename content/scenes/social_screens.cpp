@@ -505,8 +505,9 @@ void LayOutPvpRankerList(PVP_Ranker_Manager& list) {
 }
 
 // A ranked player's roster in its window: the nickname with the name tag under it, the tier beside the
-// points and the place, the captain's figure, the five heroes' portraits with their combat power in a row
-// and the profile's button at the foot.
+// arena points and the place, the captain's figure, the five heroes' portraits with their combat power in
+// two rows (three, then two: a combat power's name is wider than a fifth of the window) and the profile's
+// button at the foot. The points and each combat power say what they count.
 void LayOutPvpRankerInfo(PVP_Ranker_Info_Manager& info) {
     constexpr float kTop = kPopupSize.y * 0.5f;
     const auto picture = [](engine::Image* image, engine::Vector2 at, engine::Vector2 size) {
@@ -519,17 +520,23 @@ void LayOutPvpRankerInfo(PVP_Ranker_Info_Manager& info) {
     picture(info.tier_image.get(), engine::Vector2(-330.0f, kTop - 350.0f), engine::Vector2(120.0f, 120.0f));
     PutText(info.tier_text.get(), engine::Vector2(60.0f, kTop - 320.0f), engine::Vector2(560.0f, 56.0f), 32,
             engine::Color::white, engine::TextAnchor::MiddleLeft);
+    NameNumber(info.tier_text.get(), "PVP_Result_Points", 32, CaptionPlace::Left);
     PutText(info.rank_text.get(), engine::Vector2(60.0f, kTop - 380.0f), engine::Vector2(560.0f, 56.0f), 32,
             engine::Color::white, engine::TextAnchor::MiddleLeft);
-    Put(info.info_spine->gameObject(), engine::Vector2(0.0f, -20.0f), engine::Vector2(420.0f, 360.0f));
+    Put(info.info_spine->gameObject(), engine::Vector2(0.0f, 90.0f), engine::Vector2(360.0f, 240.0f));
     for (size_t i = 0; i < info.hero_images.size(); ++i) {
-        const float x = -360.0f + 180.0f * static_cast<float>(i);
+        const bool first = i < 3;
+        const float column = first ? static_cast<float>(i) - 1.0f : static_cast<float>(i - 3) - 0.5f;
         engine::GameObject* hero = info.hero_images[i]->transform()->parent()->gameObject();
-        Put(hero, engine::Vector2(x, -330.0f), engine::Vector2(170.0f, 210.0f));
-        picture(info.hero_images[i].get(), engine::Vector2(0.0f, 25.0f), engine::Vector2(140.0f, 140.0f));
-        if (i < info.hero_combats.size())
-            PutText(info.hero_combats[i].get(), engine::Vector2(0.0f, -78.0f), engine::Vector2(170.0f, 44.0f),
-                    26);
+        Put(hero, engine::Vector2(300.0f * column, first ? -140.0f : -360.0f),
+            engine::Vector2(300.0f, 210.0f));
+        picture(info.hero_images[i].get(), engine::Vector2(0.0f, 42.0f), engine::Vector2(120.0f, 120.0f));
+        if (i < info.hero_combats.size()) {
+            // The combat power under its name, in a box tall enough for both lines.
+            PutText(info.hero_combats[i].get(), engine::Vector2(0.0f, -68.0f), engine::Vector2(290.0f, 74.0f),
+                    28);
+            NameNumber(info.hero_combats[i].get(), "Caption_Combat", 26);
+        }
     }
     if (engine::Transform* profile = info.transform()->Find("Profile"))
         Put(profile->gameObject(), engine::Vector2(0.0f, -kTop + 110.0f), engine::Vector2(320.0f, 110.0f));

@@ -173,7 +173,10 @@ void PVP_Ranker_Info_Manager::Open_Panel(const Ranker_Info& info) {
             hero_images[k]->sprite = ranking_rows::Portrait(hero, skin);
             hero_images[k]->gameObject()->SetActive(true);
         }
-        if (k < hero_combats.size() && hero_combats[k]) hero_combats[k]->text = std::to_string(combat);
+        if (k < hero_combats.size() && hero_combats[k]) {
+            hero_combats[k]->text = std::to_string(combat);
+            hero_combats[k]->gameObject()->SetActive(true);
+        }
         if (k == 0 && data) {
             const HeroSpinePosInfo* placement = nullptr;
             if (skin >= 1 && static_cast<size_t>(skin - 1) < data->heroSkinSpinePosInfos.size())
@@ -196,8 +199,12 @@ void PVP_Ranker_Info_Manager::Open_Panel(const Ranker_Info& info) {
         }
         ++k;
     }
+    // Every hero place after the last one shown is hidden whole: its portrait and its combat power, so that
+    // neither an earlier roster's number nor the number's name over a blank stays.
     for (size_t rest = k; rest < hero_images.size(); ++rest)
         if (hero_images[rest]) hero_images[rest]->gameObject()->SetActive(false);
+    for (size_t rest = k; rest < hero_combats.size(); ++rest)
+        if (hero_combats[rest]) hero_combats[rest]->gameObject()->SetActive(false);
     if (nametag) nametag->sprite = AtlasManager::Find(ranking_rows::kNametagAtlas, shown.nametag);
 }
 

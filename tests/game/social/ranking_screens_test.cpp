@@ -522,9 +522,16 @@ TEST_F(RankingScreensTest, PvpRankerPopupSkipsUnknownHeroesAndHidesTheRest) {
     EXPECT_EQ(info->hero_combats[0]->text, "22");
     EXPECT_EQ(info->hero_combats[1]->text, "33");
     EXPECT_FALSE(info->hero_images[2]->gameObject()->activeSelf());
+    EXPECT_FALSE(info->hero_combats[2]->gameObject()->activeSelf());
+    // A roster without heroes shows no portrait and no combat power left from the one before.
     r.hero_index.clear();
     info->Open_Panel(r);
     for (const auto& image : info->hero_images) EXPECT_FALSE(image->gameObject()->activeSelf());
+    for (const auto& combat : info->hero_combats) EXPECT_FALSE(combat->gameObject()->activeSelf());
+    r.hero_index = {2};
+    info->Open_Panel(r);
+    EXPECT_TRUE(info->hero_images[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(info->hero_combats[0]->gameObject()->activeSelf());
 }
 
 }  // namespace
