@@ -42,6 +42,7 @@
 #include "game/lobby_core/notice_reward_manager.h"
 #include "game/lobby_core/tap_manager.h"
 #include "game/shop/buy_box_result_panel.h"
+#include "game/shop/diamond_shop_manager.h"
 #include "game/shop/notice_reward_nametag.h"
 #include "game/shop/shop_manager.h"
 #include "game/social/friend_manager.h"
@@ -156,8 +157,14 @@ bool OpenThroughItsScreen(PopupFade* popup) {
 }
 
 // Opens `popup` through its screen's opener where that screen fills it as it opens (the tax panel from
-// the player's progress and heroes), as the game shows it; false for a popup opened plainly.
+// the player's progress and heroes, the diamond shop's balance from the player's diamonds), as the game
+// shows it; false for a popup opened plainly.
 bool OpenThroughItsOpener(PopupFade& popup) {
+    for (Diamond_Shop_Manager* shop : engine::FindObjectsOfType<Diamond_Shop_Manager>(true)) {
+        if (shop->shop_panel.get() != &popup) continue;
+        shop->Open_Shop();
+        return popup.gameObject()->activeSelf();
+    }
     for (TaxManager* tax : engine::FindObjectsOfType<TaxManager>(true)) {
         if (tax->taxPanel.get() != &popup) continue;
         tax->OpenPanel();
