@@ -772,6 +772,8 @@ TEST_F(LobbyScreens, SeasonPopupsListWhatTheSeasonsPay) {
     const std::string adventure = PathOf(modes->eventTapPanels[0].get());
     const std::string reward = "Canvas/PvP Reward Parent/PVP_Reward_Panel(Clone)";
     const std::string rules = "Canvas/PvP Rules Parent/PVP_Description_Panel(Clone)";
+    const std::string rankerRow = "Canvas/PvP Ranking Parent/PVP_Ranker_Panel(Clone)/Content/Row 1";
+    const std::string roster = "Canvas/PvP Roster Parent/PVP_Ranker_Info_Panel(Clone)";
     using content::scenes::TableText;
     const auto place = [](int32_t n) { return engine::Format(TableText("Season_Reward_Place"), n); };
     const auto places = [](int32_t a, int32_t b) {
@@ -889,6 +891,15 @@ TEST_F(LobbyScreens, SeasonPopupsListWhatTheSeasonsPay) {
          {"Canvas/Raid Lobby/Boss 1", "Canvas/Raid Lobby/Boss 2", "Canvas/Raid Lobby/Start",
           "Canvas/Raid Lobby/Ranking", "Canvas/Raid Lobby/Rewards", "Canvas/Raid Lobby/Shop"},
          "Canvas/Raid Lobby/Close Button"},
+        // A ranked player's roster, opened from the PvP ranking's first row (the new player alone): the
+        // arena points and the heroes' combat power under their names.
+        {{tabs + "/PvP Tab", pvp + "/Ranking", rankerRow},
+         roster,
+         "Canvas/PvP Roster Parent",
+         {TableText("PVP_Result_Points"), "1000", TableText("Caption_Combat")},
+         {},
+         {"Canvas/PvP Roster Parent/Close Button"},
+         "Canvas/PvP Roster Parent/Close Button"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
@@ -922,6 +933,24 @@ TEST_F(LobbyScreens, SeasonPopupsListWhatTheSeasonsPay) {
         if (c.close.empty()) continue;
         Tap(c.close);
         EXPECT_FALSE(Drawn(*screen)) << "still open after " << c.close;
+    }
+    // The tower page's weapon pictures name the weapons their tower admits, by the item table's names: the
+    // melee tower weapon types 1 and 2, the ranged tower 3 and 4, the magic tower 5 and 6.
+    Tap("Canvas/PvP Ranking Parent/Close Button");
+    Tap(tabs + "/Tower Tab");
+    for (int32_t category = 1; category <= 3; ++category) {
+        const std::string path = tower + "/Category " + std::to_string(category) + "/Weapon";
+        SCOPED_TRACE(path);
+        const engine::GameObject* weapon = engine::GameObject::Find(path);
+        ASSERT_NE(weapon, nullptr);
+        EXPECT_TRUE(Drawn(*weapon));
+        const engine::Image* picture = weapon->GetComponent<engine::Image>();
+        ASSERT_TRUE(picture && picture->sprite);
+        const std::string caption = engine::SpriteCaption::Of(*picture->sprite);
+        for (int32_t type : {2 * category - 1, 2 * category}) {
+            const std::string& name = DataManager::instance->itemInfo.at(type).itemName;
+            EXPECT_NE(caption.find(name), std::string::npos) << caption << " lacks " << name;
+        }
     }
 }
 
@@ -2070,7 +2099,10 @@ TEST_F(LobbyScreens, TheShopsFreeBoxIsClaimedAndARefusalSaysWhy) {
 TEST_F(LobbyScreens, TheShopsPagesListTheirOffers) {
     engine::PlayerPrefs::SetInt("Language", 0);
     SkipClickTutorials();
-    editRecord = [](nlohmann::ordered_json& record) { record["ruby"] = 1000; };
+    editRecord = [](nlohmann::ordered_json& record) {
+        record["ruby"] = 1000;
+        record["diamond"] = 45;
+    };
     EnterLobby();
     Tap("Canvas/News Panel/Close");
     Tap("Canvas/Tap Bar/Shop Tab");
@@ -2124,6 +2156,14 @@ TEST_F(LobbyScreens, TheShopsPagesListTheirOffers) {
         offerNames.insert(text->text);
     }
     EXPECT_EQ(offerNames.size(), 8u) << "two offers read the same name";
+    // The balance reads the player's diamonds under their name.
+    const engine::GameObject* balance = engine::GameObject::Find("Canvas/Diamond Shop Panel/Diamonds");
+    ASSERT_NE(balance, nullptr);
+    EXPECT_EQ(balance->GetComponent<engine::Text>()->text, "45");
+    const engine::Transform* balanceName = balance->transform()->Find("Caption");
+    ASSERT_NE(balanceName, nullptr);
+    EXPECT_EQ(balanceName->gameObject()->GetComponent<engine::Text>()->text,
+              content::scenes::TableText("Shop_Diamond_Title"));
     ExpectReadable("diamond shop", "Canvas/Diamond Shop Panel");
     engine::GameObject::Find("Canvas/Diamond Shop Panel")->GetComponent<PopupFade>()->FastClose();
     StepSeconds(1.0f);
