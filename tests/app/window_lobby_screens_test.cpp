@@ -1833,10 +1833,13 @@ TEST_F(LobbyScreens, TheEventWindowsTabsShowTheirPanels) {
         const size_t category = i + 1 == std::size(cases) ? 0 : i + 1;
         ASSERT_TRUE(hub->event_panels[category]) << "no panel made";
         EXPECT_TRUE(Drawn(*hub->event_panels[category]));
-        if (cases[i].panel) EXPECT_EQ(hub->event_panels[category]->name, cases[i].panel);
+        if (cases[i].panel) {
+            EXPECT_EQ(hub->event_panels[category]->name, cases[i].panel);
+        }
         for (size_t other = 0; other < hub->event_panels.size(); ++other) {
-            if (other != category && hub->event_panels[other])
+            if (other != category && hub->event_panels[other]) {
                 EXPECT_FALSE(hub->event_panels[other]->activeSelf()) << other;
+            }
         }
     }
 }
