@@ -238,12 +238,14 @@ void BuildSubStoryPanel(GameObject& root) {
     engine::Button* skip = UiButton("SkipButton", root.transform(), [self] {
         if (self) self->SkipReplay();
     });
+    // In the dialogue box's top right corner, beside the speaker's name, as the other stories' skips:
+    // clear of the run's top bar (its gold figure) and above the battle's buttons.
     auto* skipRect = skip->GetComponent<engine::RectTransform>();
-    skipRect->SetAnchoredPosition(engine::Vector2(420.0f, 860.0f));
-    skipRect->SetSizeDelta(engine::Vector2(200.0f, 100.0f));
+    skipRect->SetAnchoredPosition(engine::Vector2(400.0f, -410.0f));
+    skipRect->SetSizeDelta(engine::Vector2(200.0f, 80.0f));
     skip->GetComponent<engine::Image>()->color = engine::Color(0.78f, 0.82f, 0.9f, 1.0f);
     auto* skipLabel =
-        PlacedNode("Label", skip->transform(), engine::Vector2(0.0f, 0.0f), engine::Vector2(190.0f, 90.0f))
+        PlacedNode("Label", skip->transform(), engine::Vector2(0.0f, 0.0f), engine::Vector2(190.0f, 76.0f))
             ->AddComponent<engine::Text>();
     skipLabel->fontSize = 36;
     skipLabel->color = engine::Color(0.1f, 0.1f, 0.15f, 1.0f);

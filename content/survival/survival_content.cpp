@@ -36,6 +36,7 @@
 #include "game/enemies/survival/survival_enemy_controller.h"
 #include "game/enemies/survival/survival_enemy_status.h"
 #include "game/enemies/survival/survival_exp_ball.h"
+#include "game/foundation/localisation/localized_text.h"
 #include "game/modes/survival/survival_game_manager.h"
 #include "game/modes/survival/survival_sub_story_manager.h"
 #include "game/stage/objects/final_stage_manager.h"
@@ -357,6 +358,21 @@ void BuildStagePanel(GameObject& root) {
     mark->raycastTarget = false;
     next->SetActive(false);
     story->nextButton = next;
+    // The panel's skip, which ends the run part at once: in the dialogue box's top right corner, beside
+    // the speaker's name, as the other stories' skips.
+    GameObject* skip =
+        Placed("Skip Button", root.transform(), Vector2(400.0f, -410.0f), Vector2(200.0f, 80.0f));
+    skip->AddComponent<engine::Image>()->color = engine::Color(0.78f, 0.82f, 0.9f, 1.0f);
+    skip->AddComponent<engine::Button>()->onClick.AddListener([ref] {
+        if (ref) ref->SkipReplay();
+    });
+    auto* skipLabel = Placed("Label", skip->transform(), Vector2(0.0f, 0.0f), Vector2(190.0f, 76.0f))
+                          ->AddComponent<engine::Text>();
+    skipLabel->fontSize = 36;
+    skipLabel->color = engine::Color(0.1f, 0.1f, 0.15f, 1.0f);
+    skipLabel->alignment = engine::TextAnchor::MiddleCenter;
+    skipLabel->raycastTarget = false;
+    skipLabel->gameObject()->AddComponent<LocalizedText>()->SetKey("UI_Skip");
 }
 
 }  // namespace

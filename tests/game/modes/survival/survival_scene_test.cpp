@@ -12,6 +12,7 @@
 #include "game/modes/survival/survival_sub_story_manager.h"
 #include "game/stage/ui/hp_canvas_manager.h"
 #include "tests/game/modes/survival/survival_fixture.h"
+#include "tests/support/ui_input.h"
 
 namespace {
 
@@ -63,6 +64,25 @@ TEST_F(SurvivalSceneTest, TheOpeningStoryLeadsIntoTheHordeAfterTheFirstPick) {
     engine::Destroy(run->gameObject());
     StepFrames(1);
     ExpectRecordAsItWas();
+}
+
+// The story's skip, pressed as a finger would, ends the opening part at once: the stage takes over and the
+// first skill choice opens.
+TEST_F(SurvivalSceneTest, TheStorysSkipEndsTheOpeningPart) {
+    engine::SceneManager::LoadScene("Survival_Stage");
+    StepFrames(2);
+    SurvivalGameManager* run = SurvivalGameManager::Current();
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(RunUntil(
+        [run] { return run->subStoryManager && run->subStoryManager->storyInputPanel->activeSelf(); }, 900));
+    engine::Transform* skip = run->subStoryManager->transform()->Find("Skip Button");
+    ASSERT_NE(skip, nullptr);
+    ASSERT_EQ(test_support::ClickObject(world(), skip->gameObject()),
+              engine::InputInjector::ClickResult::Queued);
+    EXPECT_FALSE(UIManager::instance->survivalStoryIdx.has_value());
+    EXPECT_TRUE(RunUntil([] { return UIManager::instance->SkillSelectPanel->activeSelf(); }, 900));
+    engine::Destroy(run->gameObject());
+    StepFrames(1);
 }
 
 }  // namespace
