@@ -239,6 +239,12 @@ std::string SpriteCaptionOf(const engine::Sprite& sprite) {
         // the empty slot says that it is one.
         if (name.substr(0, 8) == "grade_bg" || name == "option_slider" || name == "shop_category_tab")
             return std::string();
+        // The ultimate button's pictures (one a weapon kind, and its cool-down display) lie under the
+        // button's own "Ultimate" label: their sprites' names ("SwordUltimate") are no words for a player.
+        constexpr std::string_view kUltimate = "Ultimate";
+        if (name == "UltimateDisplay" ||
+            (name.size() > kUltimate.size() && name.substr(name.size() - kUltimate.size()) == kUltimate))
+            return std::string();
         if (name == "item_empty") return Text("Caption_Empty_Slot");
         // A sprite named by a text key ("Reward_Energy") reads that text in the player's language.
         if (std::string text = KeyedText(name); !text.empty()) return text;

@@ -65,6 +65,9 @@ TEST_F(RewardOpenersTest, EveryPictureSaysWhatItShowsFromTheTablesInThePlayersLa
     // A scene's own sprite reads its name; a frame names nothing.
     EXPECT_EQ(SpriteCaptionOf(*engine::Sprite::Create("Bingo_Open", 8.0f, 8.0f, "Event")), "Bingo Open");
     EXPECT_EQ(SpriteCaptionOf(*Atlas(3, 2)), "");
+    // The ultimate button's pictures lie under its own label: their sprites' names are not shown.
+    for (const char* ultimate : {"SwordUltimate", "StaffUltimate", "UltimateDisplay"})
+        EXPECT_EQ(SpriteCaptionOf(*engine::Sprite::Create(ultimate, 8.0f, 8.0f, "StageUI")), "") << ultimate;
 }
 
 TEST_F(RewardOpenersTest, AMailRewardAloneIsNamedAndAsACellIsOnlyCounted) {
