@@ -30,15 +30,17 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-// A 12 x 20 floor with ten boxes of cover in two staggered rows of five.
-engine::NavMeshBuildInput RoomWithObstacles() {
+// A 12 x 20 floor with ten boxes of cover in two staggered rows of five; `firstBoxTurn` degrees more on
+// the first box's yaw make another layout of the same room.
+engine::NavMeshBuildInput RoomWithObstacles(float firstBoxTurn = 0.0f) {
     engine::NavMeshBuildInput input;
     input.AddFloor(Vector3(0.0f, 0.0f, 0.0f), Vector2(12.0f, 20.0f));
     for (int32_t i = 0; i < 10; ++i) {
         const float x = -4.0f + 2.0f * static_cast<float>(i % 5);
         const float z = (i < 5 ? -3.0f : 3.0f) + (i % 2 == 0 ? 0.0f : 1.0f);
+        const float yaw = 15.0f * static_cast<float>(i) + (i == 0 ? firstBoxTurn : 0.0f);
         input.AddBox(Vector3(x, 0.5f, z), Vector3(1.0f, 1.0f, 1.0f),
-                     engine::Quaternion::Euler(0.0f, 15.0f * i, 0.0f), false);
+                     engine::Quaternion::Euler(0.0f, yaw, 0.0f), false);
     }
     return input;
 }
@@ -207,25 +209,11 @@ BENCHMARK(BM_BuildRoomMesh)->Unit(benchmark::kMillisecond);
 void BM_BuildNewLayoutOfARoom(benchmark::State& state) {
     const engine::NavMeshBuildSettings settings;
     engine::NavMeshBuildInput input;
-    const engine::NavMeshBuildInput arena = [] {
-        engine::NavMeshBuildInput floor;
-        floor.AddFloor(Vector3(0.0f, 0.0f, 0.0f), Vector2(12.0f, 20.0f));
-        return floor;
-    }();
     int64_t turn = 0;
     int32_t polygons = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        input = arena;
-        ++turn;
-        for (int32_t i = 0; i < 10; ++i) {
-            const float x = -4.0f + 2.0f * static_cast<float>(i % 5);
-            const float z = (i < 5 ? -3.0f : 3.0f) + (i % 2 == 0 ? 0.0f : 1.0f);
-            const float yaw =
-                15.0f * static_cast<float>(i) + (i == 0 ? 1e-3f * static_cast<float>(turn) : 0.0f);
-            input.AddBox(Vector3(x, 0.5f, z), Vector3(1.0f, 1.0f, 1.0f),
-                         engine::Quaternion::Euler(0.0f, yaw, 0.0f), false);
-        }
+        input = RoomWithObstacles(1e-3f * static_cast<float>(++turn));
         state.ResumeTiming();
         auto data = engine::NavMeshBuilder::Build(input, settings);
         if (!data) {

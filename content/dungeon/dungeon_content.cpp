@@ -37,7 +37,6 @@
 #include "engine/ui/text.h"
 #include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_status.h"
-#include "game/foundation/localisation/localized_text.h"
 #include "game/stage/camera/follow_cam.h"
 #include "game/stage/objects/final_stage_manager.h"
 #include "game/story/dungeon/double_raycast.h"
@@ -235,23 +234,13 @@ void BuildSubStoryPanel(GameObject& root) {
     mark->alignment = engine::TextAnchor::MiddleCenter;
     mark->raycastTarget = false;
     story->nextButton = next;
-    engine::Button* skip = UiButton("SkipButton", root.transform(), [self] {
-        if (self) self->SkipReplay();
-    });
-    // In the dialogue box's top right corner, beside the speaker's name, as the other stories' skips:
-    // clear of the run's top bar (its gold figure) and above the battle's buttons.
-    auto* skipRect = skip->GetComponent<engine::RectTransform>();
-    skipRect->SetAnchoredPosition(engine::Vector2(400.0f, -410.0f));
-    skipRect->SetSizeDelta(engine::Vector2(200.0f, 80.0f));
-    skip->GetComponent<engine::Image>()->color = engine::Color(0.78f, 0.82f, 0.9f, 1.0f);
-    auto* skipLabel =
-        PlacedNode("Label", skip->transform(), engine::Vector2(0.0f, 0.0f), engine::Vector2(190.0f, 76.0f))
-            ->AddComponent<engine::Text>();
-    skipLabel->fontSize = 36;
-    skipLabel->color = engine::Color(0.1f, 0.1f, 0.15f, 1.0f);
-    skipLabel->alignment = engine::TextAnchor::MiddleCenter;
-    skipLabel->raycastTarget = false;
-    skipLabel->gameObject()->AddComponent<LocalizedText>()->SetKey("UI_Skip");
+    content::stage::panel::LabelledButton(
+        "SkipButton", root.transform(), content::stage::panel::kStorySkipAt,
+        content::stage::panel::kStorySkipSize, "UI_Skip",
+        [self] {
+            if (self) self->SkipReplay();
+        },
+        true, content::stage::panel::kQuietButtonColour);
     story->bangImage =
         dynamic_cast<engine::RectTransform*>(UiNode("BangImage", root.transform(), false)->transform());
 }

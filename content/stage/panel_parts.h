@@ -28,6 +28,10 @@ inline constexpr engine::Color kGoldColour{1.0f, 0.84f, 0.3f, 1.0f};
 // The name of the tower's run points, on every figure of them (the path map, the HUD, the merchant's
 // balance and prices) and on their icon, whose sprite is named by it.
 inline constexpr const char* kTowerPointsKey = "Caption_Tower_Points";
+// A side story's skip: in its dialogue box's top right corner, beside the speaker's name, as the other
+// stories' skips lie; clear of the run's top bar and above the battle's buttons.
+inline constexpr engine::Vector2 kStorySkipAt{400.0f, -410.0f};
+inline constexpr engine::Vector2 kStorySkipSize{200.0f, 80.0f};
 
 engine::GameObject* Node(const std::string& name, engine::Transform* parent, bool active = true);
 engine::RectTransform* Rect(engine::GameObject* go);

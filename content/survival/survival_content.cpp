@@ -8,6 +8,7 @@
 #include "content/enemies/roster_parts.h"
 #include "content/scenes/number_names.h"
 #include "content/stage/chapter_arena.h"
+#include "content/stage/panel_parts.h"
 #include "content/stage/room_description.h"
 #include "content/stage/stage_templates.h"
 #include "engine/animation/animation_event_registry.h"
@@ -36,7 +37,6 @@
 #include "game/enemies/survival/survival_enemy_controller.h"
 #include "game/enemies/survival/survival_enemy_status.h"
 #include "game/enemies/survival/survival_exp_ball.h"
-#include "game/foundation/localisation/localized_text.h"
 #include "game/modes/survival/survival_game_manager.h"
 #include "game/modes/survival/survival_sub_story_manager.h"
 #include "game/stage/objects/final_stage_manager.h"
@@ -358,21 +358,14 @@ void BuildStagePanel(GameObject& root) {
     mark->raycastTarget = false;
     next->SetActive(false);
     story->nextButton = next;
-    // The panel's skip, which ends the run part at once: in the dialogue box's top right corner, beside
-    // the speaker's name, as the other stories' skips.
-    GameObject* skip =
-        Placed("Skip Button", root.transform(), Vector2(400.0f, -410.0f), Vector2(200.0f, 80.0f));
-    skip->AddComponent<engine::Image>()->color = engine::Color(0.78f, 0.82f, 0.9f, 1.0f);
-    skip->AddComponent<engine::Button>()->onClick.AddListener([ref] {
-        if (ref) ref->SkipReplay();
-    });
-    auto* skipLabel = Placed("Label", skip->transform(), Vector2(0.0f, 0.0f), Vector2(190.0f, 76.0f))
-                          ->AddComponent<engine::Text>();
-    skipLabel->fontSize = 36;
-    skipLabel->color = engine::Color(0.1f, 0.1f, 0.15f, 1.0f);
-    skipLabel->alignment = engine::TextAnchor::MiddleCenter;
-    skipLabel->raycastTarget = false;
-    skipLabel->gameObject()->AddComponent<LocalizedText>()->SetKey("UI_Skip");
+    // The panel's skip, which ends the run part at once.
+    content::stage::panel::LabelledButton(
+        "Skip Button", root.transform(), content::stage::panel::kStorySkipAt,
+        content::stage::panel::kStorySkipSize, "UI_Skip",
+        [ref] {
+            if (ref) ref->SkipReplay();
+        },
+        true, content::stage::panel::kQuietButtonColour);
 }
 
 }  // namespace

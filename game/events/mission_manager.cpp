@@ -536,6 +536,16 @@ void Mission_Manager::CreditSeasonPass(int32_t points, bool claimAll) {
     if (credit.recompute) RefreshPassDot();
 }
 
+void Mission_Manager::CreditDailyClaim(int32_t points, bool claimAll) {
+    if (PlayerInfo* record = PlayerInfo::instance) record->UpdateUserDailyMissionExp(points);
+    RedrawTopBarPoints();
+    OpenReward(0, 99, points);
+    CheckDailyMissionReward();
+    UpdateDailyMissionPanel();
+    CanRewardDailyMission();
+    CreditSeasonPass(points, claimAll);
+}
+
 // ---- daily tab ----
 
 void Mission_Manager::UpdateDailyMissionPanel() {
@@ -589,14 +599,7 @@ void Mission_Manager::AchieveDailyMission_Server(int32_t k) {
                             if (code == "OK" && record && mission) {
                                 PlayMissionSound();
                                 record->ClaimDailyMission(k);
-                                const int32_t points = mission->dailyMissionExp;
-                                record->UpdateUserDailyMissionExp(points);
-                                RedrawTopBarPoints();
-                                OpenReward(0, 99, points);
-                                CheckDailyMissionReward();
-                                UpdateDailyMissionPanel();
-                                CanRewardDailyMission();
-                                CreditSeasonPass(points, false);
+                                CreditDailyClaim(mission->dailyMissionExp, false);
                             } else {
                                 NoticeClaimRefusal(code);
                             }
@@ -627,14 +630,7 @@ void Mission_Manager::Clear_Mission_All() {
                 if (const DailyMissionInfo* mission = DailyRecord(k)) sum += mission->dailyMissionExp;
             }
             record->SetDailyMissionClear(static_cast<int32_t>(clear));
-            const int32_t points = Clamp32(sum);
-            record->UpdateUserDailyMissionExp(points);
-            RedrawTopBarPoints();
-            OpenReward(0, 99, points);
-            CheckDailyMissionReward();
-            UpdateDailyMissionPanel();
-            CanRewardDailyMission();
-            CreditSeasonPass(points, true);
+            CreditDailyClaim(Clamp32(sum), true);
         } else {
             NoticeClaimRefusal(code);
         }

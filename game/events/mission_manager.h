@@ -169,6 +169,10 @@ private:
     RemainTimeLabel& WeeklyLabel();
     // Pays daily points to the season pass by one of the two rules (nothing while the pass is closed).
     void CreditSeasonPass(int32_t points, bool claimAll);
+    // What a confirmed daily claim of `points` brings, after the record holds the missions as claimed: the
+    // points into the record and the top bar, the reward popup, the panel and its marks redrawn, and the
+    // season pass credited by the claim's rule (one mission or all).
+    void CreditDailyClaim(int32_t points, bool claimAll);
     void DrawDailyChestClaimed(int32_t c);
     // Redraws the top bar's daily points from the record: no count-up effect runs after a claim, so the
     // bar would keep the old points until the lobby is built again.
