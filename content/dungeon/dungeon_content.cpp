@@ -491,7 +491,10 @@ void BuildDungeonArena(DungeonGameManager& game, engine::Transform* canvas) {
         effect->SetActive(false);
         game.portalEffects[static_cast<size_t>(d)] = effect;
         GameObject* arrow = GameObject::Create("Arrow", door->transform());
-        game.doorArrowAnimators[static_cast<size_t>(d)] = arrow->AddComponent<engine::Animator>();
+        // The door's arrow opens with its door ("Clear") and closes again ("Reset"), as a chapter gate's.
+        engine::Animator* arrowAnimator = arrow->AddComponent<engine::Animator>();
+        arrowAnimator->SetRuntimeAnimatorController(content::stage::GateController());
+        game.doorArrowAnimators[static_cast<size_t>(d)] = arrowAnimator;
         game.doorArrowImages[static_cast<size_t>(d)] =
             UiNode("ArrowImage" + std::to_string(d), canvas, false)->AddComponent<engine::Image>();
     }

@@ -80,6 +80,21 @@ std::shared_ptr<const engine::AnimatorController> PreviewController() {
     return controller;
 }
 
+// The talent result's showing: "On" plays it once from its resting state.
+std::shared_ptr<const engine::AnimatorController> AbilityResultController() {
+    static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+        auto made = std::make_shared<engine::AnimatorController>("AbilityResult");
+        made->AddTrigger("On");
+        engine::AnimatorControllerLayer& layer = made->AddLayer();
+        layer.AddState("Idle", std::make_shared<engine::AnimationClipInfo>("Idle", 1.0f, true));
+        layer.AddState("On", std::make_shared<engine::AnimationClipInfo>("On", 0.3f, false));
+        layer.defaultState = "Idle";
+        layer.AddAnyStateTransition("On", {engine::AnimatorCondition::If("On")});
+        return made;
+    }();
+    return controller;
+}
+
 // The star tab's two animations. A new star pops in and, at the end of "Star_Up", hands over to its lock
 // block, whose "Star_Block_Remove" breaks the block and ends the star-up (the page then drops its input
 // block). Both rest in an idle state that sends nothing, so drawing the tab never ends a star-up.
@@ -594,6 +609,7 @@ AbilityManager* BuildTalentPage(engine::Transform* parent) {
     page->popupFade = result;
     engine::Transform* r = result->transform();
     page->abilityResultAnimator = result->gameObject()->AddComponent<engine::Animator>();
+    page->abilityResultAnimator->SetRuntimeAnimatorController(AbilityResultController());
     // The result gives the back key and the top bar back (the end of its showing animation does it in the
     // shipped scene); its close button does the same.
     auto* events = result->gameObject()->AddComponent<UIAnimatorEvent>();
